@@ -1,0 +1,52 @@
+#include "menus/lobby/RoomListing.h"
+
+#include <charconv>
+#include <vector>
+
+namespace commonwood {
+namespace {
+
+constexpr int kMostMembers = 5;  // A store lobby keeps one place more than the table has seats.
+constexpr int kMostBots = 3;
+constexpr int kLocalMemberLimit = 2;
+constexpr std::string_view kEscapedDash = "{_@_}";
+
+std::vector<std::string_view> Fields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  for (size_t dash; (dash = text.find('-')) != text.npos; text.remove_prefix(dash + 1)) {
+    fields.push_back(text.substr(0, dash));
+  }
+  fields.push_back(text);
+  return fields;
+}
+
+std::optional<int> NumberUpTo(int most, std::string_view field) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+  if (error != std::errc{} || end != field.data() + field.size() || number > most) return std::nullopt;
+  return number;
+}
+
+std::string Unescaped(std::string_view field) {
+  std::string host(field);
+  for (size_t at = 0; (at = host.find(kEscapedDash, at)) != host.npos;)
+    host.replace(at, kEscapedDash.size(), "-");
+  return host;
+}
+
+}  // namespace
+
+std::optional<RoomListing> ParseRoomListing(std::string_view text, std::string_view address) {
+  const auto fields = Fields(text);
+  const auto members = NumberUpTo(kMostMembers, fields.back());
+  if (!members) return std::nullopt;
+  if (fields.size() == 2) return RoomListing{std::string(address), kLocalMemberLimit, 0, *members};
+  if (fields.size() != 4) return std::nullopt;
+
+  const auto limit = NumberUpTo(kMostMembers, fields[0]);
+  const auto bots = NumberUpTo(kMostBots, fields[1]);
+  if (!limit || *limit < 2 || !bots) return std::nullopt;
+  return RoomListing{Unescaped(fields[2]), *limit, *bots, *members};
+}
+
+}  // namespace commonwood
