@@ -1,0 +1,31 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers and flags as the save store and the socket server keep them: as texts.
+namespace commonwood {
+
+constexpr const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+
+/// "True" or "False", in any case.
+std::optional<bool> ParseFlag(std::string_view text);
+
+/// A decimal number that fills the whole text and fits the type.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// A record as it travels inside a socket payload, with "@_@" for every double quote, and back.
+inline std::string MaskQuotes(std::string_view record) { return ReplaceAll(record, "\"", "@_@"); }
+inline std::string UnmaskQuotes(std::string_view masked) { return ReplaceAll(masked, "@_@", "\""); }
+
+}  // namespace commonwood
