@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SampleRecord.h"
 #include "match/RecordChanges.h"
 #include "match/RecordCheck.h"
