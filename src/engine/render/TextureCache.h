@@ -1,0 +1,62 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/render/Picture.h"
+#include "engine/render/Video.h"
+
+namespace engine {
+
+/// Keeps what has been rasterised for as long as it is in use. A picture that is wanted at a new size
+/// is rasterised on another thread while the nearest size stands in, so that zooming never stutters.
+class TextureCache {
+ public:
+  struct Entry {
+    std::unique_ptr<Texture> texture;
+    glm::ivec2 size{0};
+    double lastUsed = 0;
+  };
+
+  explicit TextureCache(Video& video);
+
+  bool patient = false;
+
+  /// Takes in finished rasters and drops those that have gone unused.
+  void BeginFrame(double time);
+  /// The picture for showing at about `pixels`.
+  const Entry& Of(const Picture& picture, Vec2 pixels);
+  /// Anything else, made on the spot the first time that its key is asked for.
+  const Entry& Of(std::size_t key, const std::function<Bitmap()>& make);
+
+ private:
+  struct Sizes {
+    std::vector<Entry> rasters;
+    std::future<Bitmap> coming;
+    /// The size last asked for, and since when.
+    glm::ivec2 wanted{0};
+    double wantedSince = 0;
+  };
+
+  Entry Upload(const Bitmap& bitmap);
+  void Order(Sizes& sizes, const Picture& picture, glm::ivec2 pixels);
+  void Work(const std::stop_token& stop);
+  void DropUnused();
+
+  Video& video;
+  double now = 0, lastSweep = 0;
+  std::unordered_map<std::size_t, Sizes> pictures;
+  std::unordered_map<std::size_t, Entry> others;
+
+  std::mutex mutex;
+  std::condition_variable_any ordered;
+  std::deque<std::packaged_task<Bitmap()>> orders;
+  std::jthread worker;
+};
+
+}  // namespace engine

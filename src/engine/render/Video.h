@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+enum class Blend { Normal, Additive };
+
+struct Vertex {
+  Vec2 position{0};
+  Vec2 uv{0};
+  Color color = kWhite;
+};
+
+class Texture {
+ public:
+  virtual ~Texture() = default;
+};
+
+/// The little that drawing needs of a graphics device.
+class Video {
+ public:
+  virtual ~Video() = default;
+
+  virtual std::unique_ptr<Texture> Upload(const Bitmap& bitmap) = 0;
+  virtual void Clear(Color color) = 0;
+  virtual void Clip(std::optional<Rect> area) = 0;
+  /// Three vertices a triangle; plain colour without a texture.
+  virtual void Triangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend) = 0;
+  virtual void Present() = 0;
+};
+
+}  // namespace engine
