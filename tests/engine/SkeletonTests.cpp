@@ -48,8 +48,8 @@ class DamagedRig : public testing::Test {
   ~DamagedRig() override { platform::UseAssetFolder(shipped); }
 
   std::string Complaint(const std::string& joints, const std::string& clips) {
-    std::ofstream(folder.Path() / "rig.json") << R"({"clips": ["clips.json"], "joints": )" << joints << "}";
-    std::ofstream(folder.Path() / "clips.json") << R"({"c": {"duration": 1, "joints": )" << clips << "}}";
+    std::ofstream(folder / "rig.json") << R"({"clips": ["clips.json"], "joints": )" << joints << "}";
+    std::ofstream(folder / "clips.json") << R"({"c": {"duration": 1, "joints": )" << clips << "}}";
     try {
       Skeleton::Load("rig.json");
     } catch (const platform::AssetError& error) {
