@@ -1,0 +1,180 @@
+#include "board/tree/TreeShape.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "content/PrefabLoader.h"
+
+namespace commonwood {
+namespace {
+
+using Point = TreeShape::Point;
+
+constexpr int kUnit = 1000;
+
+// No slot lies outside this frame, which is clear of the panels, the buttons and the cards.
+constexpr int kFrameSide = 11000, kFrameBottom = 3300, kFrameTop = 14400;
+// Inside it the crown likes to be a dome.
+constexpr int kDomeFoot = 6000, kDomeWidth = 10600, kDomeHeight = 8400;
+
+// Turns a slot may take, counted from the one its template likes best.
+constexpr std::array kDetours{0, -14, 14, 28, -28, 44, 60, -48, 80, -72, 105, -100, 130, -135, -170};
+
+constexpr int kLeafReach = 640, kBudReach = 480, kFlowerReach = 140, kTrunkReach = 900;
+constexpr int kElbowRoom = 1500;  // More room than this is no better.
+
+int Thousandths(float units) { return static_cast<int>(std::lround(units * kUnit)); }
+
+/// The same direction, from -179 to 180.
+int Wrapped(int degrees) { return 180 - ((180 - degrees) % 360 + 360) % 360; }
+
+Point Along(int degrees, int length) {
+  // Rounded at once, and far too coarsely for the last digits of any library's sine to matter.
+  const double radians = degrees * std::numbers::pi / 180;
+  return Point(std::lround(std::cos(radians) * kUnit), std::lround(std::sin(radians) * kUnit)) * length /
+         kUnit;
+}
+
+int Turned(int degrees, int towards, int most) {
+  return Wrapped(degrees + std::clamp(Wrapped(towards - degrees), -most, most));
+}
+
+int LimbLength(int parentLength) { return std::clamp(parentLength * 86 / 100, 1100, 2 * kUnit); }
+
+std::int64_t Dot(Point a, Point b) { return std::int64_t{a.x} * b.x + std::int64_t{a.y} * b.y; }
+int Length(Point v) { return static_cast<int>(std::sqrt(static_cast<double>(Dot(v, v)))); }
+
+int Distance(Point point, Point from, Point to) {
+  const Point way = to - from;
+  const std::int64_t whole = std::max<std::int64_t>(Dot(way, way), 1);
+  const std::int64_t part = std::clamp<std::int64_t>(Dot(point - from, way), 0, whole);
+  return Length(point - from - Point(way.x * part / whole, way.y * part / whole));
+}
+
+bool Straddles(Point from, Point to, Point a, Point b) {
+  const Point normal(from.y - to.y, to.x - from.x);
+  return Dot(a - from, normal) * Dot(b - from, normal) < 0;
+}
+
+/// How unwelcome a slot's place in the picture is.
+int Straying(Point tip) {
+  const int outside = std::max({std::abs(tip.x) - kFrameSide, kFrameBottom - tip.y, tip.y - kFrameTop});
+  const int fromHeart = Length({tip.x, std::max(tip.y - kDomeFoot, 0) * kDomeWidth / kDomeHeight});
+  return (outside > 0 ? 100 * kUnit + outside : 0) + 2 * std::max(fromHeart - kDomeWidth, 0);
+}
+
+}  // namespace
+
+TreeShape::TreeShape(const PrefabLoader& templates, std::span<const std::string> ids)
+    : templates(&templates) {
+  // The whole trunk counts from the start, so that early limbs leave room for its later ones.
+  for (const PieceTemplate& piece : templates.prefabs) {
+    if (!IsTrunk(piece.tipo)) continue;
+    for (const SlotTemplate& slot : piece.slots) {
+      const Slot planned = OnTrunk(slot);
+      wood.push_back({IsTrunk(slot.tipo) ? Point{} : planned.base, planned.tip});
+      marks[slot.tipo].push_back(planned.tip);
+    }
+  }
+  slots[""] = {};
+  Add("");
+  for (const std::string& id : ids) Add(id);
+}
+
+void TreeShape::Add(const std::string& id) {
+  const Slot piece = slots.at(id);
+  if (!IsTrunk(piece.tipo) && !IsTrunk(slots.at(id.substr(0, id.size() - 1)).tipo))
+    wood.push_back({piece.base, piece.tip});
+
+  char digit = '0';
+  for (const SlotTemplate& slot : templates->GetPrefab(piece.tipo)->slots) {
+    const std::string slotId = id + digit++;
+    if (IsTrunk(piece.tipo)) {
+      slots[slotId] = OnTrunk(slot);
+    } else if (piece.tipo == TipoPieza::branch) {
+      Offer(slotId, OnBranch(piece, slot));
+    } else {
+      const Point heart = piece.tip + Along(piece.arriving, kFlowerReach);
+      Offer(slotId, {.tipo = slot.tipo, .base = heart, .tip = heart});
+    }
+  }
+}
+
+Pose TreeShape::At(const std::string& id) const {
+  const Slot& slot = slots.at(id);
+  return {glm::vec2(slot.base) / float{kUnit}, glm::vec2(slot.tip) / float{kUnit},
+          static_cast<float>(slot.leaving), static_cast<float>(slot.arriving), slot.bough > 90};
+}
+
+TreeShape::Slot TreeShape::OnTrunk(const SlotTemplate& slot) {
+  const Point base(0, Thousandths(slot.y));
+  if (IsTrunk(slot.tipo)) return {.tipo = slot.tipo, .base = base, .tip = base + Point(0, kTrunkReach)};
+  // A bough leaves the trunk steeply, arches outwards and lifts its end.
+  return {.tipo = slot.tipo,
+          .base = base,
+          .tip = base + Along(slot.angle, Thousandths(slot.length)),
+          .leaving = Turned(slot.angle, 90, 34),
+          .arriving = slot.angle,
+          .bough = slot.angle};
+}
+
+TreeShape::Slot TreeShape::OnBranch(const Slot& branch, const SlotTemplate& slot) const {
+  const bool limb = slot.tipo == TipoPieza::branch;
+  const int reach = limb                           ? LimbLength(Length(branch.tip - branch.base))
+                    : slot.tipo == TipoPieza::leaf ? kLeafReach
+                                                   : kBudReach;
+
+  Slot best;
+  int bestScore = INT_MIN;
+  for (int detour : kDetours) {
+    const int turn = slot.angle + (slot.angle < 0 ? -detour : detour);
+    const int way = Wrapped(branch.arriving + turn);
+    const Slot tried{.tipo = slot.tipo,
+                     .base = branch.tip,
+                     .tip = branch.tip + Along(way, reach),
+                     .leaving = limb ? branch.arriving : way,
+                     .arriving = limb ? Turned(way, branch.bough, 14) : way,
+                     .bough = branch.bough};
+    const int droop = std::max(-Along(way, kUnit).y, 0);
+    const int astray = std::abs(Wrapped(way - branch.bough));
+    const int awkwardness = 6 * std::abs(detour) + turn * turn / 12 + droop / 2 + 4 * astray;
+    const int score = Room(tried) - awkwardness - Straying(tried.tip);
+    if (score > bestScore) {
+      best = tried;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+/// Higher the clearer a slot is of wood and of the marks that show together with its own.
+int TreeShape::Room(const Slot& slot) const {
+  constexpr int kCrossing = 600, kCrowdedMarks = 700;
+  const auto far = [](int a, int b, int at) {
+    return std::min(a, b) > at + 2 * kElbowRoom || std::max(a, b) < at - 2 * kElbowRoom;
+  };
+
+  int toWood = kElbowRoom, toMark = kElbowRoom, crossings = 0;
+  for (const auto& [from, to] : wood) {
+    if (far(from.x, to.x, slot.tip.x) || far(from.y, to.y, slot.tip.y)) continue;
+    toWood = std::min(toWood, Distance(slot.tip, from, to));
+    crossings += Straddles(from, to, slot.base, slot.tip) && Straddles(slot.base, slot.tip, from, to);
+  }
+  if (const auto others = marks.find(slot.tipo); others != marks.end()) {
+    for (const Point& mark : others->second) {
+      if (std::abs(mark.x - slot.tip.x) < toMark) toMark = std::min(toMark, Length(mark - slot.tip));
+    }
+  }
+  return toWood + toMark / 2 - 4 * std::max(kCrowdedMarks - toMark, 0) - kCrossing * crossings;
+}
+
+void TreeShape::Offer(const std::string& id, const Slot& slot) {
+  slots[id] = slot;
+  marks[slot.tipo].push_back(slot.tip);
+}
+
+}  // namespace commonwood
