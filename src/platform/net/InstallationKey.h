@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+/// The secret by which a server knows this installation. It is made at the first call and kept in
+/// `dataFolder`, in a file that only this user can read. Empty, with the cause logged, when it can
+/// be neither read nor kept: an account bound to a key that is then forgotten would be lost.
+std::string InstallationKey(const std::filesystem::path& dataFolder);
+
+}  // namespace platform
