@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/SpiritAction.h"
+#include "board/spirits/SpiritAction.h"
 #include "content/TableFile.h"
 
 // Each table has a Read that fills it, and then checks that it holds every record the game will ask for:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/FanLayout.h"
+#include "board/cards/FanLayout.h"
 
 namespace commonwood {
 namespace {

@@ -1,4 +1,4 @@
-#include "board/FanLayout.h"
+#include "board/cards/FanLayout.h"
 
 #include <algorithm>
 
