@@ -38,9 +38,6 @@ class MenuGuiController : public Component {
     kScreenCount
   };
 
-  /// How long any screen waits for an answer of the platform or the server before it goes on without.
-  static constexpr float kPatience = 10;
-
   // The shell.
 
   std::array<Link<Object>, kScreenCount> canvas;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include "Prelude.h"
 #include "online/BDController.h"
 

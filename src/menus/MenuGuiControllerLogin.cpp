@@ -1,0 +1,93 @@
+#include "menus/MenuGuiController.h"
+
+#include "match/MainController.h"
+#include "match/SaveController.h"
+#include "menus/Patience.h"
+#include "online/AndroidClient.h"
+#include "online/SocketsController.h"
+
+namespace commonwood {
+
+void MenuGuiController::CheckNewPlayer() {
+  menu->SetActive(false);
+  nickname = Hub().saveController->Text("playerNickname");
+  StartRoutine(WaitPlatform(!nickname.empty()));
+}
+
+Routine MenuGuiController::WaitPlatform(bool local) {
+  const std::string& account = Hub().platformToken;
+  ShowLoginPanel(waitingServer);
+  Hub().AddLog("Waiting Token");
+  co_await Patiently([&] { return !account.empty(); });
+  Hub().AddLog("Token done");
+
+  if (!Server().connected()) {
+    ShowLoginPanel(local ? menu : newPlayer);
+    co_await WaitingConnected();
+  } else if (account.empty() || account == "none") {
+    Hub().AddLog("no Token");
+    ShowLoginPanel(local ? menu : newPlayer);
+  } else {
+    Hub().AddLog("Checking Token");
+    Server().CheckPlayer(account);
+    co_await WaitForAccount();
+  }
+}
+
+Routine MenuGuiController::WaitingConnected() {
+  co_await Until([] { return Server().connected(); });
+  if (!nickname.empty()) Server().SetNickname(nickname);
+}
+
+/// The server's answer takes the waiting panel away. If none comes, the player goes on as without a server.
+Routine MenuGuiController::WaitForAccount() {
+  ShowLoginPanel(waitingServer);
+  co_await Patiently([this] { return !waitingServer->IsActive(); });
+  if (waitingServer->IsActive()) ShowLoginPanel(nickname.empty() ? newPlayer : menu);
+}
+
+void MenuGuiController::ShowLoginPanel(const Link<Object>& panel) {
+  for (const Link<Object>& each : {waitingServer, newPlayer, askMenu, menu}) each->SetActive(each == panel);
+}
+
+void MenuGuiController::ShowNewPlayer() {
+  Hub().AddLog("New Player");
+  ShowLoginPanel(newPlayer);
+}
+
+void MenuGuiController::ShowMenu() {
+  Hub().AddLog("To Menu");
+  ShowLoginPanel(menu);
+}
+
+void MenuGuiController::ShowAskMenu() {
+  Hub().AddLog("Show decision");
+  ShowLoginPanel(askMenu);
+}
+
+void MenuGuiController::SetNickName() {
+  if (nickname.empty()) return;
+  LogWarning("guardando nickname: {}", nickname);
+  Hub().saveController->Add("playerNickname", nickname);
+  Hub().saveController->SaveToFile();
+  if (Server().connected()) Server().SetNickname(nickname);
+  ShowLoginPanel(menu);
+}
+
+void MenuGuiController::DoOverride(bool ov) {
+  if (ov) {
+    Server().RemoveAccount("");
+    Server().LoadData("");
+    StartRoutine(WaitForAccount());
+  } else {
+    Server().RemoveAccount(Hub().platformToken);
+    ShowLoginPanel(menu);
+  }
+}
+
+void MenuGuiController::Sign() {
+  AndroidClient& client = *AndroidClient::Instance;
+  client.IsSignedIn() ? client.SignOut() : client.SignIn();
+}
+
+}  // namespace commonwood
