@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class GestureState { None, Began, Continuing };
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "Prelude.h"
+
+namespace commonwood {
+
+/// Performs the motions of a camera. A zoom of any kind stops every other motion; a pan only replaces the
+/// last pan.
+class CameraMovement : public Component {
+ public:
+  /// The z of the close view and of the overview.
+  float minZoom = -3, maxZoom = -14;
+  /// World units to a viewport of finger travel, and the rate at which a glide dies down.
+  float panSensitivity = 3;
+  float zoomSpeed = 2;
+  float maxXPan = 0, minYPan = 0, maxYPan = 0;
+  /// A zoom-in has arrived, and no zoom-out since.
+  bool zoom = false;
+  /// The overview: where the camera stood when it started.
+  Vec3 origen{0};
+  /// Where the close view looks; without it a zoom-in goes straight ahead.
+  std::optional<Vec2> closeCentre;
+
+  /// In above 0, out below.
+  void Zoom(float v);
+  void ZoomToTarget(Object& target);
+  void TreeZoom(bool v);
+  void Pan(Vec2 offset);
+
+  /// In the close view, or on the way there.
+  bool WantsCloseView() const { return wantsCloseView; }
+  void KeepWithinPanBounds();
+
+  void Start() override;
+
+ private:
+  Routine ZoomIn();
+  Routine ZoomOut();
+  Routine ZoomInToTarget(Vec2 target);
+  Routine TreeZoomCoroutine();
+  Routine Glide(Vec2 v);
+
+  void Begin(Routine motion);
+  void StepTowards(Vec3 destination);
+  float DistanceTo(float z) const;
+
+  RoutineHandle panCoroutine;
+  bool wantsCloseView = false;
+};
+
+}  // namespace commonwood
