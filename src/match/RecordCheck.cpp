@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "rules/Deck.h"
+
 namespace commonwood {
 namespace {
 
@@ -12,7 +14,7 @@ using Fault = std::optional<std::string>;
 
 constexpr int kMaxSeats = 4;
 constexpr int kAvatars = 4;
-constexpr std::size_t kRiverSize = 4;
+
 
 // Far above anything that play can reach; they only keep a forged record from swamping the scene.
 constexpr std::size_t kMaxCardsInAPile = 100;
@@ -26,7 +28,7 @@ Fault CheckCards(const MatchData& record, const RecordLimits& limits) {
   const auto sound = [&](const std::vector<std::string>& cards) {
     return cards.size() <= kMaxCardsInAPile && std::ranges::all_of(cards, limits.isCard);
   };
-  if (record.river.size() > kRiverSize || !sound(record.river)) return "the river is no row of cards";
+  if (std::ssize(record.river) > kRiverSize || !sound(record.river)) return "the river is no row of cards";
   if (record.deck.empty() || !sound(record.deck) || !sound(record.discard))
     return "a pile is no pile of cards";
   if (!std::ranges::all_of(record.players, sound, &Player::hand)) return "a hand is no hand of cards";

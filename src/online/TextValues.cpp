@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "localization/LanguageTable.h"
+
 namespace commonwood {
 
 std::optional<bool> ParseFlag(std::string_view text) {
@@ -13,13 +15,7 @@ std::optional<bool> ParseFlag(std::string_view text) {
   return std::nullopt;
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-  std::string result;
-  for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from)) {
-    result.append(text.substr(0, hit)).append(to);
-    text.remove_prefix(hit + from.size());
-  }
-  return result.append(text);
-}
+std::string MaskQuotes(std::string record) { return ReplaceAll(std::move(record), "\"", "@_@"); }
+std::string UnmaskQuotes(std::string masked) { return ReplaceAll(std::move(masked), "@_@", "\""); }
 
 }  // namespace commonwood

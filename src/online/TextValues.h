@@ -22,10 +22,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return number;
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-
 /// A record as it travels inside a socket payload, with "@_@" for every double quote, and back.
-inline std::string MaskQuotes(std::string_view record) { return ReplaceAll(record, "\"", "@_@"); }
-inline std::string UnmaskQuotes(std::string_view masked) { return ReplaceAll(masked, "@_@", "\""); }
+std::string MaskQuotes(std::string record);
+std::string UnmaskQuotes(std::string masked);
 
 }  // namespace commonwood

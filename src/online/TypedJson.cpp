@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "online/TextValues.h"
+#include "localization/LanguageTable.h"
 
 namespace commonwood {
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "../match/SampleRecord.h"
+#include "localization/LanguageTable.h"
 #include "online/TextValues.h"
 
 namespace commonwood {

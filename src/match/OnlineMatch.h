@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace commonwood {
+
+/// Where this device stands in the hand-over of an online match's turns. The server's record is the truth: a turn
+/// counts once its record has come back, and a device that finds itself out of step starts over from the record.
+struct OnlineMatch {
+  struct Upload {
+    std::string data;
+    std::string turno;
+    int version = 0;
+  };
+
+  /// The scene is set up and takes records.
+  bool listening = false;
+  /// This device has begun to play the turn that the last record names, for its own seat or a bot's.
+  bool turnTaken = false;
+  /// The result is on show.
+  bool over = false;
+  /// Sent again at every poll until a record at least as new has come back.
+  std::optional<Upload> unconfirmed;
+  /// Seconds spent waiting for something that the server owes.
+  float silence = 0;
+};
+
+}  // namespace commonwood

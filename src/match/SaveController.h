@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Prelude.h"
+#include "match/MatchData.h"
+#include "match/SaveData.h"
+
+namespace commonwood {
+
+/// The save store: the player's id and nickname, the sound settings and the saved matches, in one file.
+/// Changes stay in memory until SaveToFile.
+class SaveController : public Component {
+ public:
+  static constexpr int kSlots = 3;
+  static inline Link<SaveController> instance;
+
+  SaveData gameData;
+
+  void Init();
+
+  /// A file that can't be read is set aside, so that no later save destroys it.
+  bool LoadFromFile();
+  /// False when the write fails, and while the player has no id: nothing is written until then.
+  bool SaveToFile();
+
+  /// For texts, floats, ints and bools.
+  template <class T>
+  void Add(const std::string& id, T data) {
+    gameData.Save(id, std::move(data));
+  }
+  template <class T>
+  void Load(const std::string& id, T& value, const std::type_identity_t<T>& defaultValue) {
+    gameData.Load(id, value, defaultValue);
+  }
+  /// The stored text; empty when there is none.
+  std::string Text(const std::string& id);
+
+  bool Remove(const std::string& id) { return gameData.Delete(id); }
+  bool Exist(const std::string& id) const { return gameData.Exist(id); }
+  /// Deletes the file.
+  void ClearAll();
+  std::string GetDataToSave() const;
+  /// Throws CodecError, and changes nothing, when the text holds no save.
+  void LoadDataFromSave(const std::string& data);
+
+  /// The saved-match slots under "Games": always kSlots records, empty ones standing in for what can't be read.
+  std::vector<MatchData> LoadSlots();
+  /// Keeps the first kSlots records and fills up with empty ones.
+  void StoreSlots(std::vector<MatchData> slots);
+
+ private:
+  std::filesystem::path file;
+  bool unreadFileInTheWay = false;
+};
+
+}  // namespace commonwood
