@@ -9,6 +9,7 @@
 #include "board/Player.h"
 #include "engine/core/Event.h"
 #include "match/MatchData.h"
+#include "match/OnlineMatch.h"
 #include "online/BDController.h"
 
 namespace engine {
@@ -199,32 +200,42 @@ class MainController : public Component {
   void PieceOver(Piece& p, bool v);
   void AddToLevel(BranchScript* branchScript, int branchLevel);
 
-  // The match record: building, saving and uploading it.
+  // The match record: building and saving it.
 
   /// Nothing outside a match.
   std::optional<MatchData> GenerateGameData() const;
   void SaveGame();
   void RemoveGame(int pos);
+
+  // Keeping an online match in step with the server.
+
+  OnlineMatch online;
+  int lastVersion = -1;      ///< Of the last record taken from the server.
+  RoutineHandle procesando;  ///< Follows that record until its turn has begun.
+
   /// Has the server create the match, with the live record and the human seats.
   void CreateOnlineMatch();
-  /// Sends the live record as the next version.
+  /// A guest learns of the match that the owner has created.
+  void JoinMatch(int id, const std::string& firstSeat);
+  /// Sends the live record as the next version. What follows, a turn or the result, comes with its echo.
   void UploadRecord();
   /// The online poll.
   Routine FriendGameUpdate();
+  /// The server's list of the humans who are still in the match, if it gave one.
+  void ProcessParticipants(const std::optional<std::vector<std::string>>& ids);
+  void ProcessDataNodeJsAction(int recordVersion, const std::string& data, const std::string& sender,
+                               const std::string& owner);
 
   // Applying a received record.
 
   bool Parsing = false;  ///< From the arrival of a record until the turn it starts has begun.
-  int lastVersion = -1;
-  int token = 0;
-  RoutineHandle procesando;
 
-  void ParseGameData(const std::string& data);
-  void ParseGameData(const MatchData& data);
+  /// False, with nothing changed, when any part of the record is unsound.
+  bool ParseGameData(const std::string& data);
+  bool ParseGameData(const MatchData& data);
   bool TryPlace(const std::string& id, PlayerColor color, bool grow);
   static PlayerColor StringToColor(const std::string& s) { return ToColor(s); }
-  void ProcessDataNodeJsAction(int recordVersion, const std::string& data, const std::string& sender,
-                               const std::string& owner);
+  /// A record from a peer.
   void ProcessDataAction(int recordVersion, const std::string& data, const std::string& sender);
 
   // The replay of another seat's turn.
@@ -278,6 +289,7 @@ class MainController : public Component {
 
   /// Stops the countdown and forgets the members.
   void ResetLobby();
+  bool InLobby() const;
   void AddPlayer(const std::string& id);
   void AddPlayerToFriendLobby(const std::string& id);
   void UpdatePlayer(const std::string& id, bool isReady);
@@ -306,6 +318,44 @@ class MainController : public Component {
   Routine NextPlayerCoroutine();
 
   void EnablePieceColliders(bool enable, const Piece* except);
+
+  Routine AskForMatchId(std::string data, std::vector<std::string> humans);
+  void SendUpload();
+  void Poll();
+  /// Starts the current seat's turn if it has fallen to this device since the last record.
+  bool StartDueTurn();
+  /// Takes over a match whose owner was cut off between creating it and its first upload.
+  Routine FinishSetUp(MatchData record);
+  Routine FollowRecord(int recordVersion, MatchData record);
+  Routine FinishMatch();
+  void Rejoin();
+
+  std::optional<MatchData> ReadRecord(const std::string& data) const;
+  void ApplyRecord(const MatchData& record);
+  void PlacePieces(std::vector<TreeEntry> pending, bool grow);
+  void TakeSeats(const std::vector<PlayerPtr>& seats);
+  void ShowHand(const std::vector<std::string>& cards);
+  Routine FollowPeerRecord(int recordVersion, MatchData record, std::string sender);
+
+  Routine ShowFirstView();
+  Routine ReplayTurn(bool aqua, bool terra, bool grow);
+  Routine RevealPieces();
+  void ReplaceRiverCards();
+  void AddRemainingRiverCards();
+
+  void CreateTransport(const Prefab<MultiplayerController>& transport);
+  void ConnectTransport(int maxMembers);
+
+  /// False for a member who needs no new row.
+  bool Admit(const std::string& id);
+  /// Replaces the lobby's seat of the same id, if there is one.
+  void Seat(PlayerPtr seat);
+  void AddOwnRow(const PlayerPtr& seat, bool isLocal);
+  Routine WaitPlayers(std::string id);
+  Routine WaitFriends(std::string id);
+  Routine WaitConnected();
+  void RowChanged(bool isReady);
+  Routine Countdown();
 };
 
 inline MainController& Hub() { return *MainController::Instance; }

@@ -12,8 +12,6 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
-constexpr int kMaxSeats = 4;
-constexpr int kAvatars = 4;
 
 
 // Far above anything that play can reach; they only keep a forged record from swamping the scene.

@@ -13,8 +13,6 @@
 namespace commonwood {
 namespace {
 
-MenuGuiController& Menu() { return *Hub().gUIController; }
-
 /// One value for each element of a list.
 template <class Read>
 auto Each(const Payload& list, Read read) {
@@ -45,8 +43,8 @@ void RegisterPushToken() {
   if (push && !push->MyToken.empty()) push->SendToken();
 }
 
+/// An empty id says that the server doesn't know this installation; "Connected" follows, and earns a new one.
 void TakePlayerId(const std::string& id) {
-  if (id.empty()) throw PayloadError("the player id is empty");
   const std::string previous = std::exchange(Hub().friendId, id);
   Hub().saveController->Add("playerID", id);
   if (!previous.empty() && previous != id) RegisterPushToken();

@@ -305,6 +305,15 @@ std::string ToTypedJson(const NetAction& message) {
   return Dump(json);
 }
 
+std::string KindOf(const NetAction& message) {
+  std::string name;
+  AnyMessageKind([&]<class Kind>(const Kind&) {
+    if (typeid(message) == typeid(Kind)) name = kSchema<Kind>.name;
+    return !name.empty();
+  });
+  return name;
+}
+
 template <class T>
 std::optional<T> FromTypedJson(std::string_view text) {
   CheckProportions(text);

@@ -26,6 +26,9 @@ std::string ToTypedJson(const std::vector<MatchData>& records);
 std::string ToTypedJson(const SaveData& save);
 std::string ToTypedJson(const NetAction& message);
 
+/// The name of the message's class.
+std::string KindOf(const NetAction& message);
+
 /// For MatchData, a vector of them, SaveData and std::unique_ptr<NetAction>.
 /// JSON null gives nothing; anything else that is no T throws CodecError.
 template <class T>

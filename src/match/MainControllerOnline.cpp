@@ -1,0 +1,207 @@
+// Keeping an online match in step with the server: uploads, the poll, and the answers to both.
+// Any of these messages may be lost, late or doubled. OnlineMatch.h has the idea.
+
+#include "board/PlayerController.h"
+#include "match/MainController.h"
+#include "match/RecordChanges.h"
+#include "online/MsgSender.h"
+#include "online/SocketsController.h"
+#include "rules/Game.h"
+
+namespace commonwood {
+namespace {
+
+constexpr float kPollSeconds = 2.5F;
+
+/// A replay adds pieces and changes what other seats hold; it takes no piece away and deals this seat no card.
+bool CanReplay(const MatchData& live, const MatchData& record, const std::string& localSeat) {
+  const auto keepsSeat = [&](const PlayerPtr& seat) { return record.FindSeat(seat->id) != nullptr; };
+  return live.players.size() == record.players.size() && std::ranges::all_of(live.players, keepsSeat) &&
+         NewPieces(record, live).empty() &&
+         std::ranges::is_permutation(live.FindSeat(localSeat)->hand, record.FindSeat(localSeat)->hand);
+}
+
+}  // namespace
+
+void MainController::CreateOnlineMatch() {
+  std::vector<std::string> humans;
+  for (const PlayerPtr& seat : playerController->GetPlayers()) {
+    if (seat->isBot || seat->isBotInOrigin) {
+      LogError("Es bot{}", seat->id);
+    } else {
+      humans.push_back(seat->id);
+    }
+  }
+  std::string data = MsgSender::Serialize(*GenerateGameData());
+  ++version;
+  StartRoutine(AskForMatchId(std::move(data), std::move(humans)));
+}
+
+Routine MainController::AskForMatchId(std::string data, std::vector<std::string> humans) {
+  // The server answers the same request with the same id.
+  for (float waited = 0; matchId == -1; waited += kPollSeconds) {
+    if (waited >= timeOutConnection) co_return BackToMainmenu(true);
+    Server().CreateNewMatch(data, currentPlayer, version, humans);
+    co_await Seconds(kPollSeconds);
+  }
+}
+
+void MainController::JoinMatch(int id, const std::string& firstSeat) {
+  matchId = id;
+  currentPlayer = firstSeat;
+  Server().CreateUserInMatch(friendId, matchId, friendId);
+  // A change in the room that crossed the owner's start has stopped this countdown, but the cards are dealt.
+  if (InLobby() && !toGame) ToGame();
+  if (online.listening) SaveGame();
+}
+
+void MainController::UploadRecord() {
+  std::string data = MsgSender::Serialize(*GenerateGameData());
+  online.unconfirmed = {std::move(data), currentPlayer, ++version};
+  online.silence = 0;
+  SendUpload();
+}
+
+void MainController::SendUpload() {
+  const auto& [data, turno, uploadVersion] = *online.unconfirmed;
+  Server().UpdateMatch(data, turno, uploadVersion, matchId);
+}
+
+Routine MainController::FriendGameUpdate() {
+  online.listening = true;
+  co_await Seconds(1);
+  while (inMultiplayer && !online.over) {
+    if (online.silence >= timeOutConnection) co_return BackToMainmenu(true);
+    co_await Seconds(kPollSeconds);
+    if (!online.over) Poll();
+  }
+}
+
+void MainController::Poll() {
+  const bool asks = matchId != -1 && (online.unconfirmed || !activePlayer);
+  // Without a connection the player has been told, and may wait for as long as they like.
+  if (matchId == -1 || (asks && Server().connected())) online.silence += kPollSeconds;
+
+  if (!asks) {
+    Log("No se actualiza");
+  } else if (online.unconfirmed) {
+    SendUpload();
+    Server().GetMatch(matchId);
+  } else if (restart) {
+    Server().GetMatch(matchId);
+  } else {
+    Server().CheckBots(matchId);
+    Log("Buscando si se actualiza");
+  }
+}
+
+void MainController::ProcessParticipants(const std::optional<std::vector<std::string>>& ids) {
+  if (online.over || online.unconfirmed || matchId == -1) return;
+  online.silence = 0;
+  if (ids) {
+    for (const PlayerPtr& seat : playerController->GetEnemies()) {
+      if (std::ranges::find(*ids, seat->id) == ids->end()) seat->SetBot();
+    }
+    ready = true;
+  }
+  if (!StartDueTurn() && !activePlayer) Server().GetMatch(matchId);
+}
+
+bool MainController::StartDueTurn() {
+  if (lastVersion < 0 || procesando || Parsing || online.turnTaken) return false;
+  activePlayer = IsLocal();
+  if (!activePlayer && !(ImOwner() && playerController->GetCurrentPlayer().IsBot())) return false;
+  Parsing = true;
+  // The record that named this seat has announced it already.
+  DoTurno(currentPlayer, /*leave=*/true);
+  return true;
+}
+
+void MainController::ProcessDataNodeJsAction(int recordVersion, const std::string& data, const std::string& sender,
+                                             const std::string& owner) {
+  Log("version: {} turno: {}", recordVersion, sender);
+  if (!online.listening || online.over || matchId == -1) return;
+  if (data.empty() && recordVersion < 0) {
+    LogWarning("The server no longer keeps match {} for this player", matchId);
+    return BackToMainmenu(true);
+  }
+  std::optional<MatchData> record = ReadRecord(data);
+  if (!record) return;
+  // The record with which a match is created was written before the match had an id.
+  if (record->ID != (recordVersion < 0 ? -1 : matchId)) return Log("Ignored a record of match {}", record->ID);
+  if (record->currentPlayer != sender) return LogError("Dropped a match record: it gives the turn to two seats");
+
+  roomId = owner;
+  if (!online.unconfirmed) online.silence = 0;
+  if (procesando) return;
+  if (recordVersion < 0) {
+    if (lastVersion >= 0 || online.unconfirmed) return;
+    version = recordVersion;
+    if (ImOwner()) procesando = StartRoutine(FinishSetUp(std::move(*record)));
+  } else if (recordVersion > lastVersion && (!online.unconfirmed || recordVersion >= online.unconfirmed->version)) {
+    procesando = StartRoutine(FollowRecord(recordVersion, std::move(*record)));
+  }
+}
+
+Routine MainController::FinishSetUp(MatchData record) {
+  restart = true;
+  ApplyRecord(record);
+  currentPlayer = record.currentPlayer;
+  co_await While([this] { return inFx; });
+  gameController->LoadCards();
+  co_await Until([this] { return gameController->ready; });
+  ready = true;
+  UploadRecord();
+}
+
+Routine MainController::FollowRecord(int recordVersion, MatchData record) {
+  lastVersion = recordVersion;
+  if (Parsing) co_await While([this] { return Parsing; });
+
+  const bool firstView = playerController->GetEnemies().empty();
+  const bool overtaken = online.turnTaken && !online.unconfirmed;
+  if (!firstView && (overtaken || !CanReplay(*GenerateGameData(), record, friendId))) co_return Rejoin();
+
+  Parsing = true;
+  online = {.listening = true};
+  // Also for a guest whom the server has made the owner before it ever saw the match.
+  restart = firstView;
+  ApplyRecord(record);
+  version = recordVersion;
+  currentPlayer = record.currentPlayer;
+  if (restart) {
+    Server().CheckBots(matchId);
+    Parsing = false;
+    co_return;
+  }
+
+  ready = true;
+  if (firstView) SaveGame();
+  activePlayer = IsLocal();
+  if (MatchIsOver()) {
+    co_await FinishMatch();
+  } else {
+    DoTurno(currentPlayer, false);
+    co_await While([this] { return Parsing; });
+  }
+}
+
+Routine MainController::FinishMatch() {
+  online.over = true;
+  co_await While([this] { return inFx; });
+  EndMatch();
+  Parsing = false;
+  // This tells the server that it need not keep the match for this device any longer.
+  Server().GetMatch(matchId);
+}
+
+void MainController::Rejoin() {
+  LogWarning("Out of step with match {}: starting over from its record", matchId);
+  StopAllRoutines();
+  Time().timeScale = 1;
+  activePlayer = false;
+  restart = true;
+  ToGame();
+}
+
+}  // namespace commonwood
