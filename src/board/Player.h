@@ -10,6 +10,9 @@
 
 namespace commonwood {
 
+inline constexpr int kMaxSeats = 4;
+inline constexpr int kAvatars = 4;
+
 // One seat of a match. The field names and their order are part of the match
 // record.
 struct Player {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/Player.h"
 #include "board/spirits/SpiritAction.h"
 #include "content/TableFile.h"
 
@@ -13,7 +14,6 @@ namespace {
 using Json = TableFile::Json;
 
 constexpr int kCardKinds = 18;
-constexpr int kAvatars = 4;
 constexpr size_t kMostSlots = 10;
 
 /// Every enumerator of one of the vocabulary's enumerations.

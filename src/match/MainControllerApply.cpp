@@ -1,6 +1,6 @@
 // Bringing the board up to a received record.
 
-#include "board/OrderCards.h"
+#include "board/cards/OrderCards.h"
 #include "board/PlayerController.h"
 #include "board/tree/Piece.h"
 #include "board/tree/PlaceHolder.h"

@@ -43,7 +43,7 @@ PlayerLobby* MainController::GetPlayer(const std::string& id) const {
 
 PlayerColor MainController::GenerateColor() const { return ColorNumber(gUIController->players.size()); }
 
-bool MainController::InLobby() const { return gUIController && gUIController->InLobby(); }
+bool MainController::InLobby() const { return gUIController && gUIController->canvas[MenuGuiController::kLobbyRoom]->IsActive(); }
 
 void MainController::Seat(PlayerPtr seat) {
   std::erase_if(players, [&](const PlayerPtr& other) { return other->id == seat->id; });

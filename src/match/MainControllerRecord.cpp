@@ -1,8 +1,8 @@
 // Building the match record from the live match, and the saved-match slots.
 
 #include "board/PlayerController.h"
-#include "board/RiverTarget.h"
-#include "board/river.h"
+#include "board/cards/RiverTarget.h"
+#include "board/cards/river.h"
 #include "board/tree/Piece.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"

@@ -1,8 +1,8 @@
 // Showing the turn that a received record brought. The board already holds its pieces, hidden.
 
-#include "board/LoadSpirit.h"
-#include "board/RiverTarget.h"
-#include "board/river.h"
+#include "board/spirits/LoadSpirit.h"
+#include "board/cards/RiverTarget.h"
+#include "board/cards/river.h"
 #include "board/tree/TreeController.h"
 #include "match/MainController.h"
 #include "online/TextValues.h"
