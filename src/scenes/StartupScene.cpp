@@ -1,0 +1,66 @@
+#include "scenes/StartupScene.h"
+
+#include "content/RegionLoader.h"
+#include "localization/Translate.h"
+#include "match/MainController.h"
+#include "match/MobileStartUp.h"
+#include "online/AndroidClient.h"
+#include "online/FirebaseController.h"
+#include "online/MsgSender.h"
+#include "online/SocketHandler.h"
+#include "online/SocketsController.h"
+#include "platform/net/InstallationKey.h"
+#include "presentation/Layers.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/startup/LoadingScreen.h"
+#include "scenes/startup/PushBanner.h"
+#include "scenes/startup/TitlePicture.h"
+
+namespace commonwood {
+namespace {
+
+void AddClients(MainController& hub, const GameOptions& options) {
+  platform::ConnectionSettings server{.url = options.serverUrl};
+  if (!server.url.empty()) server.key = platform::InstallationKey(App().dataFolder);
+
+  hub.androidClient = hub.Self().AddHiddenChild("AndroidClient");
+  hub.androidClient->Add<AndroidClient>().service = std::make_unique<platform::LocalGamesSignIn>(App().settings);
+
+  hub.serverClient = hub.Self().AddHiddenChild("ServerClient");
+  auto& sockets = hub.serverClient->Add<SocketsController>();
+  sockets.settings = server;
+  sockets.handler = hub.serverClient->Add<SocketHandler>();
+
+  hub.Self().AddChild("PushClient").Add<FirebaseController>().settings = server;
+}
+
+/// The log is for developers: its canvas stays hidden.
+void AddOnScreenLog(MainController& hub) {
+  Object& canvas = AddScreenCanvas(hub.Self(), "OnScreenLog", kBannerCanvas);
+  canvas.SetActive(false);
+  kit::Verbatim().FontSize(12).Width(600).TextAlign(Align::Start).At(kTopLeft).Into(hub.logText).AddTo(canvas);
+}
+
+void BuildHub(Object& self, const GameOptions& options) {
+  auto& hub = self.Add<MainController>();
+  hub.regionLoader = std::make_shared<RegionLoader>(RegionLoader::Load());
+  hub.colors = {Color::Hex(0xd9503f), Color::Hex(0xf2b632), Color::Hex(0x3f8fd9), Color::Hex(0x9a62c9),
+                Color::Hex(0x8a6b4f)};
+  self.Add<Translate>();
+  self.Add<MsgSender>();
+  self.Add<MobileStartUp>().kit = std::make_unique<platform::LocalSocialKit>();
+  AddClients(hub, options);
+  AddOnScreenLog(hub);
+  hub.loading = BuildLoadingScreen(self);
+  hub.notification = BuildPushBanner(self);
+}
+
+}  // namespace
+
+void BuildStartupScene(Object& root, const GameOptions& options) {
+  // The companions of a second hub would take the places of the first one's.
+  if (!MainController::Instance) BuildHub(root.AddChild("Hub"), options);
+  BuildTitlePicture(root);
+}
+
+}  // namespace commonwood
