@@ -1,0 +1,253 @@
+#include "server/Matches.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Log.h"
+#include "server/Rooms.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Far more than a device has slots for, since it gives a match up without telling the server.
+constexpr int64_t kMostMatches = 32;
+/// For so long a guest may still be waiting to hear a new match's id.
+constexpr auto kTimeToJoin = 60s;
+/// A resuming device names the last version before it has shown it, and may have to ask again.
+constexpr auto kTimeToAskAgain = 60s;
+
+// The values of matches.finished.
+constexpr int64_t kUnderWay = 0;
+constexpr int64_t kFinished = 1;
+constexpr int64_t kSeenByAll = 2;
+
+int64_t Stored(Time time) { return time.time_since_epoch().count(); }
+
+Json Rows(int64_t version, std::string record, const std::string& turn, const std::string& owner) {
+  return {{"rows", {{"version", version}, {"Data", std::move(record)}, {"turno", turn}, {"Owner", owner}}}};
+}
+
+}  // namespace
+
+bool Matches::Match::Has(const std::string& player) const {
+  return std::ranges::count(participants, player) > 0;
+}
+
+void Matches::CreateMatch(const Request& request) {
+  const std::string& owner = request.player;
+  const std::vector<std::string> players = request.Ids("ids");
+  Require(std::ranges::count(players, owner) > 0, "the owner has no seat");
+
+  // A device that missed the answer may ask again.
+  std::optional<int64_t> id = database.Number(R"(
+      SELECT id FROM participants JOIN matches ON id = participants.match JOIN records ON id = records.match
+      WHERE player = ?1 AND owner = ?1 AND uploads = 0 AND data = ?2)",
+                                              {owner, request.Text("data")});
+  if (!id) {
+    Require(database.Number(R"(SELECT count(*) FROM participants JOIN matches ON id = match
+                               WHERE player = ?1 AND owner = ?1 AND NOT finished)",
+                            {owner}) < kMostMatches,
+            "too many matches under way");
+    id = database.Number(
+        "INSERT INTO matches (owner, turn, version, waiting_since) VALUES (?, ?, ?, ?) RETURNING id",
+        {owner, request.Text("turno"), request.Integer("version"), Stored(request.time)});
+    database.Run("INSERT INTO records VALUES (?, ?)", {*id, request.Text("data")});
+    // A seat whose account has gone meanwhile is held by nobody, like a bot's.
+    for (int seat = 0; const std::string& player : players) {
+      database.Run(R"(INSERT INTO participants (match, player, seat, joined)
+                      SELECT ?, id, ?, id = ? FROM players WHERE id = ?)",
+                   {*id, seat++, owner, player});
+    }
+  }
+  request.Answer("NewMatch", {{"id", *id}});
+}
+
+void Matches::SendMatchId(const Request& request) {
+  const Match match = Find(request.Integer("matchId"));
+  Require(match.owner == request.player && request.Text("room") == request.player, "not the match's owner");
+  // The match knows who was in the room, even when the server has been restarted since.
+  rooms.Dissolve(match.owner);
+  for (const std::string& player : match.participants) SendId(match, player);
+}
+
+void Matches::CreateUserInMatch(const Request& request) {
+  const Match match = Find(request.Integer("match_id"));
+  Require(match.Has(request.player), "not a participant");
+  NoteJoined(match, request.player);
+}
+
+void Matches::UpdateMatch(const Request& request) {
+  Match match = FindForPoll(request);
+  const int version = request.Integer("version");
+  if (match.finished || version <= match.version || request.player != match.Awaited()) {
+    // Most likely the repeat of an upload whose echo was lost.
+    request.Answer("Match", Announcement(match));
+    throw Refusal(version <= match.version ? "the version is not new" : "not this player's turn");
+  }
+
+  match.finished = match.uploads > 0 && request.Text("turno") == match.turn;
+  match.turn = request.Text("turno");
+  match.version = version;
+  database.Run(
+      "UPDATE matches SET turn = ?, version = ?, uploads = uploads + 1, finished = ?, waiting_since = ? "
+      "WHERE id = ?",
+      {match.turn, match.version, match.finished ? kFinished : kUnderWay, Stored(request.time), match.id});
+  database.Run("UPDATE records SET data = ? WHERE match = ?", {request.Text("data"), match.id});
+  if (match.finished) NoteHasLast(match, request.player, request.time);
+  switchboard.Send(match.participants, "Match", Announcement(match));
+}
+
+void Matches::GetMatch(const Request& request) {
+  const Match match = FindForPoll(request);
+  NoteJoined(match, request.player);
+  // Being sent a record is not having it: a device drops those that come at a bad moment.
+  if (match.finished && request.Integer("version") >= match.version) {
+    NoteHasLast(match, request.player, request.time);
+  }
+  request.Answer("Match", Announcement(match));
+}
+
+void Matches::CheckBots(const Request& request) {
+  Json rows = Json::array();
+  for (const std::string& player : FindForPoll(request).participants) rows.push_back({{"InGameId", player}});
+  request.AnswerRows("CheckBots", std::move(rows));
+}
+
+void Matches::GetAllMatches(const Request& request) {
+  const Json stored = RecordsOf(request.player);
+  for (const Json& data : stored) {
+    const Json names = OtherNicknames(data["private_id"], data["Data"], request.player);
+    request.Answer("Matches",
+                   {{"rows", {{"data", data}, {"names", names}}}, {"last", &data == &stored.back()}});
+  }
+  request.Answer("MatchesEnd", Json::object());
+}
+
+Json Matches::RecordsOf(const std::string& player) {
+  // Anyone can name a player in a match, so those that the player has joined come before the limit.
+  return database.Rows(R"(
+      SELECT (SELECT data FROM records WHERE match = id) AS Data, id AS private_id
+      FROM (SELECT id FROM participants JOIN matches ON id = match WHERE player = ?
+            ORDER BY has_last, joined DESC, finished, id DESC LIMIT ?))",
+                       {player, kMostMatches});
+}
+
+void Matches::CameOnline(const std::string& player, Time now) {
+  const auto id = database.Number(R"(
+      SELECT id FROM participants JOIN matches ON id = match
+      WHERE player = ? AND NOT joined AND NOT finished AND waiting_since > ? ORDER BY id DESC LIMIT 1)",
+                                  {player, Stored(now - kTimeToJoin)});
+  if (id) SendId(Find(*id), player);
+}
+
+void Matches::Forget(const std::string& player, Time now) {
+  for (const Json& row : database.Rows("SELECT match FROM participants WHERE player = ?", {player})) {
+    Drop(Find(row["match"]), player, now);
+  }
+}
+
+void Matches::Sweep(Time now) {
+  const auto waiting = [&](int64_t state, std::chrono::milliseconds time) {
+    return database.Rows("SELECT id FROM matches WHERE finished = ? AND waiting_since <= ? LIMIT 100",
+                         {state, Stored(now - time)});
+  };
+  for (const Json& row : waiting(kUnderWay, abandonAfter)) {
+    const Match match = Find(row["id"]);
+    platform::Log("Match {} has waited too long for {}", match.id, match.Awaited());
+    Drop(match, match.Awaited(), now);
+  }
+  for (const Json& row : waiting(kFinished, abandonAfter)) {
+    database.Run("DELETE FROM participants WHERE match = ? AND NOT has_last", {row["id"].get<int64_t>()});
+    Settle(row["id"], now);
+  }
+  for (const Json& row : waiting(kSeenByAll, kTimeToAskAgain)) {
+    database.Run("DELETE FROM matches WHERE id = ?", {row["id"].get<int64_t>()});
+  }
+}
+
+Matches::Match Matches::Find(int64_t id) {
+  const Json rows =
+      database.Rows("SELECT owner, turn, version, uploads, finished FROM matches WHERE id = ?", {id});
+  if (rows.empty()) return {};
+  const Json& row = rows.front();
+  return {
+      .id = id,
+      .owner = row["owner"],
+      .turn = row["turn"],
+      .version = row["version"],
+      .uploads = row["uploads"],
+      .finished = row["finished"] != kUnderWay,
+      .participants = database.Texts("SELECT player FROM participants WHERE match = ? ORDER BY seat", {id})};
+}
+
+Matches::Match Matches::FindForPoll(const Request& request) {
+  Match match = Find(request.Integer("id"));
+  if (match.Has(request.player)) return match;
+  request.Answer("Match", Rows(-1, "", "", ""));
+  throw Refusal("not a participant");
+}
+
+Json Matches::Announcement(const Match& match) {
+  return Rows(match.version, database.Text("SELECT data FROM records WHERE match = ?", {match.id}).value(),
+              match.turn, match.owner);
+}
+
+/// A device pairs these names with the record's seats in order, and each uploader orders the seats
+/// its own way. A seat is the last place where a record names its player.
+Json Matches::OtherNicknames(int64_t match, const std::string& record, const std::string& player) {
+  std::multimap<size_t, Json> byPlace;
+  for (const Json& other : database.Rows(R"(SELECT id, nickname FROM participants JOIN players ON id = player
+                                            WHERE match = ? AND id != ? ORDER BY seat)",
+                                         {match, player})) {
+    byPlace.emplace(record.rfind(other["id"].get<std::string>()), Json{{"nickname", other["nickname"]}});
+  }
+  Json names = Json::array();
+  for (const auto& [place, name] : byPlace) names.push_back(name);
+  return names;
+}
+
+void Matches::SendId(const Match& match, const std::string& player) {
+  // Someone who has moved on to another lobby would take it for that lobby's match.
+  const std::string room = rooms.RoomOf(player);
+  if (!room.empty() && room != match.owner) return;
+  switchboard.Send({player}, "ReciveMatchId", {{"matchId", match.id}, {"current", match.turn}});
+}
+
+void Matches::NoteJoined(const Match& match, const std::string& player) {
+  database.Run("UPDATE participants SET joined = 1 WHERE match = ? AND player = ? AND NOT joined",
+               {match.id, player});
+}
+
+void Matches::NoteHasLast(const Match& match, const std::string& player, Time now) {
+  database.Run("UPDATE participants SET has_last = 1 WHERE match = ? AND player = ? AND NOT has_last",
+               {match.id, player});
+  Settle(match.id, now);
+}
+
+void Matches::Settle(int64_t match, Time now) {
+  database.Run(R"(UPDATE matches SET finished = ?, waiting_since = ? WHERE id = ? AND finished = ?
+                  AND NOT EXISTS (SELECT 1 FROM participants WHERE match = id AND NOT has_last))",
+               {kSeenByAll, Stored(now), match, kFinished});
+}
+
+void Matches::Drop(const Match& match, const std::string& player, Time now) {
+  const std::vector<std::string>& seats = match.participants;
+  if (seats.size() <= 1) return database.Run("DELETE FROM matches WHERE id = ?", {match.id});
+
+  database.Run("DELETE FROM participants WHERE match = ? AND player = ?", {match.id, player});
+  if (player == match.owner) {
+    const size_t next = (std::ranges::find(seats, player) - seats.begin() + 1) % seats.size();
+    database.Run("UPDATE matches SET owner = ? WHERE id = ?", {seats[next], match.id});
+  }
+  if (match.finished) return Settle(match.id, now);
+  // The turn has passed to another device, which gets its full time.
+  if (player == match.Awaited()) {
+    database.Run("UPDATE matches SET waiting_since = ? WHERE id = ?", {Stored(now), match.id});
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "server/Request.h"
+
+namespace server {
+
+class Rooms;
+
+/// The stored matches. A record is opaque here: the server knows only whose turn it is.
+class Matches {
+ public:
+  Matches(Database& database, Switchboard& switchboard, Rooms& rooms, std::chrono::milliseconds abandonAfter)
+      : database(database), switchboard(switchboard), rooms(rooms), abandonAfter(abandonAfter) {}
+
+  void CreateMatch(const Request& request);
+  void SendMatchId(const Request& request);
+  void CreateUserInMatch(const Request& request);
+  void UpdateMatch(const Request& request);
+  void GetMatch(const Request& request);
+  void CheckBots(const Request& request);
+  void GetAllMatches(const Request& request);
+
+  /// Rows of `Data` and `private_id`: matches under way first, and of those the newest.
+  Json RecordsOf(const std::string& player);
+
+  /// Tells a guest who was offline when a match began which match it is in.
+  void CameOnline(const std::string& player, Time now);
+  /// Before the player's account is removed.
+  void Forget(const std::string& player, Time now);
+  /// Drops the participants who have kept a match waiting too long, and the matches nobody needs.
+  void Sweep(Time now);
+
+ private:
+  struct Match {
+    int64_t id = 0;
+    std::string owner;
+    std::string turn;
+    int64_t version = 0;
+    int64_t uploads = 0;
+    bool finished = false;
+    std::vector<std::string> participants;  ///< In seat order.
+
+    bool Has(const std::string& player) const;
+    /// The player whose device plays the current turn: the seat's own, else the owner's.
+    const std::string& Awaited() const { return Has(turn) ? turn : owner; }
+  };
+
+  /// Without participants when there is no such match.
+  Match Find(int64_t id);
+  /// Refuses anyone but a participant, with an answer that holds no record.
+  Match FindForPoll(const Request& request);
+  Json Announcement(const Match& match);
+  Json OtherNicknames(int64_t match, const std::string& record, const std::string& player);
+  void SendId(const Match& match, const std::string& player);
+  void NoteJoined(const Match& match, const std::string& player);
+  void NoteHasLast(const Match& match, const std::string& player, Time now);
+  /// Starts the last wait of a finished match once every participant has had its last record.
+  void Settle(int64_t match, Time now);
+  void Drop(const Match& match, const std::string& player, Time now);
+
+  Database& database;
+  Switchboard& switchboard;
+  Rooms& rooms;
+  std::chrono::milliseconds abandonAfter;
+};
+
+}  // namespace server

@@ -1,0 +1,91 @@
+#include "server/Request.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <ranges>
+#include <set>
+
+namespace server {
+namespace {
+
+constexpr size_t kLongestId = 64;
+constexpr size_t kMostIds = 8;
+constexpr size_t kLongestNickname = 128;
+constexpr size_t kLongestLine = 256;
+constexpr size_t kLongestMessage = 1024;
+constexpr size_t kLargestRecord = 64 << 10;
+
+bool IsLine(std::string_view text, size_t longest) {
+  return text.size() <= longest &&
+         std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c); });
+}
+
+bool IsId(std::string_view text) { return !text.empty() && IsLine(text, kLongestId); }
+
+std::vector<std::string> Split(std::string_view ids) {
+  std::vector<std::string> parts;
+  for (const auto part : std::views::split(ids, ';')) parts.emplace_back(part.begin(), part.end());
+  return parts;
+}
+
+bool AreIds(std::string_view text) {
+  if (text.empty() || std::ranges::count(text, ';') >= std::ptrdiff_t{kMostIds}) return false;
+  const std::vector<std::string> ids = Split(text);
+  return std::ranges::all_of(ids, IsId) && std::set(ids.begin(), ids.end()).size() == ids.size();
+}
+
+std::optional<int> ToInteger(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool HasForm(std::string_view text, Form form) {
+  switch (form) {
+    case Form::Self: return IsLine(text, kLongestId);
+    case Form::Id: return IsId(text);
+    case Form::Ids: return AreIds(text);
+    case Form::Integer: return text.size() <= kLongestId && ToInteger(text).has_value();
+    case Form::Flag: return text == "True" || text == "False";
+    case Form::Nickname: return !text.empty() && IsLine(text, kLongestNickname);
+    case Form::Line: return IsLine(text, kLongestLine);
+    case Form::Message: return text.size() <= kLongestMessage;
+    case Form::Record: return !text.empty() && text.size() <= kLargestRecord;
+  }
+  return false;
+}
+
+const std::string& Request::Text(const char* member) const {
+  return payload.at(member).get_ref<const std::string&>();
+}
+
+int Request::Integer(const char* member) const { return ToInteger(Text(member)).value(); }
+
+std::vector<std::string> Request::Ids(const char* member) const { return Split(Text(member)); }
+
+std::string Request::TypedId(const char* member) const {
+  std::string id;
+  for (const unsigned char c : Text(member)) {
+    if (c != ' ') id += static_cast<char>(std::toupper(c));
+  }
+  return id;
+}
+
+void Request::Answer(std::string_view event, const Json& answer) const {
+  switchboard.Send(peer, event, answer);
+}
+
+void Request::AnswerRows(std::string_view event, Json rows) const {
+  Json answer;
+  answer["rows"] = std::move(rows);
+  Answer(event, answer);
+}
+
+}  // namespace server

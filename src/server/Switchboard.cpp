@@ -1,0 +1,71 @@
+#include "server/Switchboard.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "server/Secrets.h"
+
+namespace server {
+namespace {
+
+Frame Encode(std::string_view event, const Json& payload) {
+  return std::make_shared<const std::string>(platform::wire::EncodeEvent(event, payload));
+}
+
+std::string AddressOf(const Peer& peer) { return peer.forPush ? PushToken(peer.keyHash) : peer.keyHash; }
+
+auto At(const std::unordered_multimap<std::string, Peer*>& peers, const std::string& address) {
+  const auto [first, last] = peers.equal_range(address);
+  return std::ranges::subrange(first, last);
+}
+
+}  // namespace
+
+void Switchboard::Add(Peer& peer) {
+  (peer.forPush ? byPushToken : byKeyHash).emplace(AddressOf(peer), &peer);
+}
+
+void Switchboard::Remove(Peer& peer) {
+  auto& peers = peer.forPush ? byPushToken : byKeyHash;
+  const auto same = At(peers, AddressOf(peer));
+  const auto entry = std::ranges::find_if(same, [&](const auto& other) { return other.second == &peer; });
+  if (entry != same.end()) peers.erase(entry);
+  std::erase_if(held, [&](const auto& event) { return event.first == &peer; });
+}
+
+size_t Switchboard::CountConnections(const Peer& ofSameInstallation) const {
+  return (ofSameInstallation.forPush ? byPushToken : byKeyHash).count(AddressOf(ofSameInstallation));
+}
+
+bool Switchboard::IsOnline(const std::string& player) { return !PeersOf(player).empty(); }
+
+void Switchboard::Send(Peer& peer, std::string_view event, const Json& payload) {
+  held.emplace_back(&peer, Encode(event, payload));
+}
+
+void Switchboard::Send(const std::vector<std::string>& players, std::string_view event, const Json& payload) {
+  const Frame frame = Encode(event, payload);
+  for (const std::string& player : players) {
+    for (Peer* peer : PeersOf(player)) held.emplace_back(peer, frame);
+  }
+}
+
+void Switchboard::Push(const std::string& token, std::string_view event, const Json& payload) {
+  for (const auto& [address, peer] : At(byPushToken, token)) Send(*peer, event, payload);
+}
+
+void Switchboard::Deliver() {
+  for (auto& [peer, frame] : held) peer->Send(std::move(frame));
+  held.clear();
+}
+
+std::vector<Peer*> Switchboard::PeersOf(const std::string& player) {
+  std::vector<Peer*> peers;
+  for (const std::string& key :
+       database.Texts("SELECT key_hash FROM installations WHERE player = ?", {player})) {
+    for (const auto& [address, peer] : At(byKeyHash, key)) peers.push_back(peer);
+  }
+  return peers;
+}
+
+}  // namespace server
