@@ -26,9 +26,9 @@ class TreeController : public Component {
   void StorePieces();
   void GrowAction();
   /// The current seat places a piece, which the caller has taken from its reserve.
-  Piece& SetPiece(PlaceHolder& piece);
+  Piece& SetPiece(PlaceHolder& slot);
   /// A piece from a record, the tutorial's script or a bot's play.
-  void SetPiece(PlaceHolder& piece, PlayerColor color, bool grow);
+  void SetPiece(PlaceHolder& slot, PlayerColor color, bool grow);
   void Remove(Piece& piece);
 
   void DisablePlaceHolders();

@@ -1,0 +1,23 @@
+#include "board/tree/ButtonSprite.h"
+
+#include "engine/animation/Curve.h"
+
+namespace commonwood {
+
+void ButtonSprite::Draw(Painter& painter, const Placement& place) {
+  const bool hovered = button && button->IsHovered();
+  const float wanted = !hovered ? 0 : button->IsPressed() ? 0.5F : 1;
+  attention = Lerp(attention, wanted, Approach(22, Time().unscaledDelta));
+
+  // The throb runs over the crown as a wave.
+  const auto wave = static_cast<float>(std::sin(4 * Time().now - 7 * place.toScreen.origin.x / ScreenSize().x));
+  const float scale = 1 + Lerp(throb * wave, swell, attention);
+
+  Placement lively = place;
+  lively.toScreen.xAxis *= scale;
+  lively.toScreen.yAxis *= scale;
+  lively.opacity *= Lerp(restOpacity, 1.F, attention);
+  SpriteRenderer::Draw(painter, lively);
+}
+
+}  // namespace commonwood

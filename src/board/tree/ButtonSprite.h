@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Prelude.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+
+namespace commonwood {
+
+/// The face of a button on the tree: it throbs while it waits, and swells under the pointer. A crown can show
+/// hundreds, so they move only as they are drawn.
+class ButtonSprite : public SpriteRenderer {
+ public:
+  using SpriteRenderer::SpriteRenderer;
+
+  Link<Button> button;
+  float throb = 0;
+  float swell = 0.35F;
+  float restOpacity = 1;
+
+  void OnDisable() override { attention = 0; }
+  void Draw(Painter& painter, const Placement& place) override;
+
+ private:
+  float attention = 0;
+};
+
+}  // namespace commonwood
