@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Prelude.h"
+#include "engine/render/Picture.h"
 
 namespace commonwood {
 

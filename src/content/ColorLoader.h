@@ -4,6 +4,7 @@
 
 #include "Prelude.h"
 #include "board/Vocabulary.h"
+#include "engine/render/Picture.h"
 
 namespace commonwood {
 

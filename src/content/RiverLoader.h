@@ -6,6 +6,7 @@
 #include "Prelude.h"
 #include "board/Vocabulary.h"
 #include "content/Lookup.h"
+#include "engine/render/Picture.h"
 
 namespace commonwood {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Prelude.h"
+#include "engine/render/Picture.h"
 
 namespace commonwood {
 
