@@ -1,0 +1,147 @@
+#include "server/ServiceFixture.h"
+
+namespace server {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+/// Ann owns a match with Bob, Cyd and a bot, and has made its first upload.
+class MatchesTest : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    id = Ask(ann, "CreateMatch", Creation("dealt"), "NewMatch")["id"].dump();
+    ASSERT_TRUE(Upload(ann, ann.id, 0));
+  }
+
+  Json Creation(const std::string& record) {
+    return {{"data", record}, {"turno", ann.id}, {"version", "-1"},
+            {"fecha", ""},    {"owner", ann.id}, {"ids", bob.id + ";" + cyd.id + ";" + ann.id}};
+  }
+
+  Json Update(const std::string& turn, int version, const std::string& record = "record") {
+    return {
+        {"data", record}, {"turno", turn}, {"version", std::to_string(version)}, {"fecha", ""}, {"id", id}};
+  }
+
+  bool Upload(Device& device, const std::string& turn, int version) {
+    const bool taken = Tell(device, "UpdateMatch", Update(turn, version));
+    ForgetEvents();
+    return taken;
+  }
+
+  Json Get(Device& device, int version = -2) {
+    return Ask(device, "GetMatch", {{"id", id}, {"version", std::to_string(version)}}, "Match")["rows"];
+  }
+
+  std::vector<std::string> Humans(Device& device) {
+    return Column(Ask(device, "CheckBots", {{"id", id}}, "CheckBots")["rows"], "InGameId");
+  }
+
+  std::string id;
+};
+
+TEST_F(MatchesTest, AnUploadReachesEveryParticipantButOnlyOnceItIsCommitted) {
+  Device& dee = Player("Dee");
+  service->Serve(ann, Json::array({"UpdateMatch", Update(bob.id, 1, "{@_@a@_@:1}")}).dump(), now);
+  EXPECT_THAT(bob.events, IsEmpty());
+  service->Commit();
+
+  const Json rows = {{"version", 1}, {"Data", "{@_@a@_@:1}"}, {"turno", bob.id}, {"Owner", ann.id}};
+  for (Device* device : {&ann, &bob, &cyd}) EXPECT_EQ(device->Take("Match")["rows"], rows);
+  EXPECT_THAT(dee.events, IsEmpty());
+  EXPECT_EQ(Get(cyd, 1), rows);
+}
+
+TEST_F(MatchesTest, OnlyANewerVersionFromTheAwaitedDeviceIsTaken) {
+  EXPECT_FALSE(Upload(bob, cyd.id, 1));
+  EXPECT_FALSE(Upload(ann, bob.id, 0));
+  EXPECT_TRUE(Upload(ann, bob.id, 1));
+  EXPECT_FALSE(Upload(ann, cyd.id, 2)) << "the owner can't play a human's turn";
+  EXPECT_TRUE(Upload(bob, "bot_2", 2));
+  EXPECT_FALSE(Upload(bob, ann.id, 3)) << "only the owner plays the bots";
+  EXPECT_TRUE(Upload(ann, ann.id, 3));
+
+  EXPECT_EQ(Ask(ann, "UpdateMatch", Update(ann.id, 3), "Match")["rows"]["version"], 3)
+      << "a repeat gets its echo";
+  EXPECT_THAT(bob.events, IsEmpty());
+}
+
+TEST_F(MatchesTest, AnOutsiderIsAnsweredAndLearnsNothing) {
+  Device& dee = Player("Dee");
+  const Json nothing = {{"version", -1}, {"Data", ""}, {"turno", ""}, {"Owner", ""}};
+  EXPECT_FALSE(Tell(dee, "CreateUserInMatch", {{"id", dee.id}, {"match_id", id}, {"inGameId", dee.id}}));
+  EXPECT_EQ(Get(dee), nothing);
+  EXPECT_EQ(Ask(dee, "CheckBots", {{"id", id}}, "Match")["rows"], nothing);
+  EXPECT_EQ(Ask(dee, "UpdateMatch", Update(dee.id, 9), "Match")["rows"], nothing);
+  Ask(dee, "GetAllMatches", {{"id", dee.id}}, "MatchesEnd");
+  EXPECT_THAT(Humans(ann), ElementsAre(bob.id, cyd.id, ann.id));
+}
+
+TEST_F(MatchesTest, TheListingNamesTheOthersInTheOrderOfTheRecordsSeats) {
+  const std::string record = fmt::format("next {} seats {} {} {}", ann.id, cyd.id, ann.id, bob.id);
+  Tell(ann, "UpdateMatch", Update(bob.id, 1, record));
+  Tell(ann, "CreateMatch", Creation("another"));
+  ForgetEvents();
+  Get(bob);
+
+  const Json first = Ask(bob, "GetAllMatches", {{"id", bob.id}}, "Matches");
+  EXPECT_EQ(first["rows"]["data"], Json({{"Data", record}, {"private_id", std::stoi(id)}}));
+  EXPECT_THAT(Column(first["rows"]["names"], "nickname"), ElementsAre("Cyd", "Ann"));
+  EXPECT_EQ(first["last"], false);
+  EXPECT_EQ(bob.Take("Matches")["last"], true);
+  bob.Take("MatchesEnd");
+}
+
+TEST_F(MatchesTest, EachAwaitedDeviceGetsItsFullTimeAndTheNextHumanInheritsTheMatch) {
+  Upload(ann, bob.id, 1);
+  Pass(kAbandonAfter - 1s);
+  EXPECT_THAT(Humans(cyd), SizeIs(3));
+  Pass(1s);
+  Pass(kAbandonAfter - 1s);
+  EXPECT_THAT(Humans(cyd), ElementsAre(cyd.id, ann.id));
+  EXPECT_FALSE(Upload(bob, cyd.id, 2));
+
+  Pass(1s);
+  EXPECT_EQ(Get(cyd)["Owner"], cyd.id);
+  EXPECT_TRUE(Upload(cyd, cyd.id, 2));
+  Pass(kAbandonAfter);
+  EXPECT_EQ(Get(cyd)["Data"], "");
+}
+
+TEST_F(MatchesTest, ARemovedOwnerIsOutAtOnce) {
+  Tell(ann, "RemoveAccount", {{"friend", ann.id}, {"player", ""}});
+  EXPECT_THAT(Humans(cyd), ElementsAre(bob.id, cyd.id));
+  EXPECT_EQ(Get(cyd)["Owner"], bob.id);
+  EXPECT_TRUE(Upload(bob, bob.id, 1));
+}
+
+TEST_F(MatchesTest, AFinishedMatchStaysUntilEveryoneHasHadItsLastRecord) {
+  Upload(ann, bob.id, 1);
+  Upload(bob, bob.id, 2);
+  EXPECT_FALSE(Upload(bob, cyd.id, 3));
+  Get(ann, 2);
+  Get(cyd, 1);
+  Pass(1h);
+  EXPECT_EQ(Get(cyd, 2)["version"], 2);
+  Pass(1h);
+  EXPECT_EQ(Get(cyd)["Data"], "");
+}
+
+TEST_F(MatchesTest, AFinishedMatchDoesNotWaitForEver) {
+  Upload(ann, ann.id, 1);
+  Pass(kAbandonAfter);
+  Pass(1h);
+  Ask(ann, "GetAllMatches", {{"id", ann.id}}, "MatchesEnd");
+}
+
+TEST_F(MatchesTest, APlayerCanNeitherFillTheServerNorCrowdOutAnothersMatch) {
+  Get(bob);
+  int made = 0;
+  while (made < 1000 && Tell(ann, "CreateMatch", Creation(std::to_string(made)))) ++made;
+  EXPECT_LT(made, 100);
+  EXPECT_EQ(Ask(bob, "GetAllMatches", {{"id", bob.id}}, "Matches")["rows"]["data"]["private_id"].dump(), id);
+}
+
+}  // namespace
+}  // namespace server

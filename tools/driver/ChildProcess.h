@@ -1,0 +1,87 @@
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace driver {
+
+/// Another program, which outlives neither this object nor the thread that started it.
+class ChildProcess {
+ public:
+  /// Its error output is appended to `log`, or else shares ours.
+  explicit ChildProcess(std::vector<std::string> command, const std::filesystem::path& log = {}) {
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (id = fork()) < 0) {
+      throw std::system_error(errno, std::generic_category(), command.front());
+    }
+    if (id == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(ends[1], STDOUT_FILENO);
+      if (!log.empty())
+        dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600), STDERR_FILENO);
+      execvp(arguments.front(), arguments.data());
+      _exit(127);
+    }
+    close(ends[1]);
+    output = ends[0];
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess() {
+    Stop(SIGKILL);
+    close(output);
+  }
+
+  pid_t Id() const { return id; }
+
+  /// The next line of its output; what there is of one when it ends or stays silent for `patience`.
+  std::string ReadLine(std::chrono::milliseconds patience = std::chrono::seconds(60)) {
+    std::string line;
+    pollfd readable{.fd = output, .events = POLLIN};
+    char c = 0;
+    while (poll(&readable, 1, static_cast<int>(patience.count())) > 0 && read(output, &c, 1) == 1 &&
+           c != '\n') {
+      line += c;
+    }
+    return line;
+  }
+
+  void Signal(int signal) {
+    if (id > 0) kill(id, signal);
+  }
+
+  /// Waits for its end. Gives its exit code, or -1 when a signal ended it.
+  int Wait() {
+    if (int status = 0; id > 0 && waitpid(std::exchange(id, 0), &status, 0) > 0) {
+      exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return exitCode;
+  }
+
+  int Stop(int signal) {
+    Signal(signal);
+    return Wait();
+  }
+
+ private:
+  pid_t id = 0;
+  int output = -1;
+  int exitCode = -1;
+};
+
+}  // namespace driver
