@@ -13,19 +13,18 @@ namespace commonwood {
 inline constexpr int kMaxSeats = 4;
 inline constexpr int kAvatars = 4;
 
-// One seat of a match. The field names and their order are part of the match
-// record.
+/// One seat of a match. The field names and their order are part of the match record.
 struct Player {
-  std::vector<std::string> hand; // card ids, in the order received
+  std::vector<std::string> hand;  ///< card ids, in the order received
   std::string nombre = "Player1";
   PlayerReserve reserve;
   std::string id;
   PlayerColor color = PlayerColor::red;
   int avatar = 0;
-  int turno = -1;     // place in the order of turns; 0 starts
-  bool isBot = false; // played by the bot logic on the owner's device
+  int turno = -1;  ///< place in the order of turns; 0 starts
+  bool isBot = false;  ///< played by the bot logic on the owner's device
   bool isBotInOrigin =
-      false; // created as a bot, as against a human seat that became one
+      false;  ///< created as a bot, as against a human seat that became one
 
   void AddCard(std::string card) { hand.push_back(std::move(card)); }
   void RemoveCard(const std::string &card);
@@ -39,10 +38,9 @@ struct Player {
   void RemoveFlower() { --reserve.flower; }
   void RemoveTrunk() { --reserve.trunk; }
   void RemoveCommonBranch() { --reserve.commonBranches; }
-  // The gift of an opponent's faun: one more common branch to get rid of.
+  /// The gift of an opponent's faun: one more common branch to get rid of.
   void AddBranch() { ++reserve.commonBranches; }
-  // A piece taken back from the tree returns to the reserve; a trunk never
-  // does.
+  /// A piece taken back from the tree returns to the reserve; a trunk never does.
   void AddItem(TipoPieza tipo, PlayerColor pieceColor);
   bool IsWinner() const { return reserve.Total() == 0; }
 
@@ -58,12 +56,11 @@ struct Player {
   bool operator==(const Player &) const = default;
 };
 
-// Seats are shared: the lobby, the match and its record all hold the same
-// objects.
+/// Seats are shared: the lobby, the match and its record all hold the same objects.
 using PlayerPtr = std::shared_ptr<Player>;
 
 struct PlayerData {
   std::string nickname;
 };
 
-} // namespace commonwood
+}  // namespace commonwood

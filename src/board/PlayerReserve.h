@@ -4,19 +4,17 @@
 
 namespace commonwood {
 
-// The pieces a seat still has to place. The field names and their order are
-// part of the match record.
+/// The pieces a seat still has to place. The field names and their order are part of the match record.
 struct PlayerReserve {
   int branches = 10;
   int leafs = 6;
   int buds = 5;
-  int fruits = 3; // flowers in the seat's colour
-  int flower = 1; // the common flower
+  int fruits = 3;  ///< flowers in the seat's colour
+  int flower = 1;  ///< the common flower
   int trunk = 1;
-  int commonBranches = 0; // gifts of an opponent's faun
+  int commonBranches = 0;  ///< gifts of an opponent's faun
 
-  // The counter that holds a piece of this kind; only branches and flowers have
-  // a common variant.
+  /// The counter that holds a piece of this kind; only branches and flowers have a common variant.
   constexpr int &Counter(TipoPieza kind, bool common) {
     switch (kind) {
     case TipoPieza::branch:
@@ -32,8 +30,7 @@ struct PlayerReserve {
     }
   }
 
-  // Pays for a placed piece. An empty counter stays empty: the piece is placed
-  // all the same.
+  /// Pays for a placed piece. An empty counter stays empty: the piece is placed all the same.
   constexpr void Take(TipoPieza kind, bool common) {
     if (int &counter = Counter(kind, common); counter > 0)
       --counter;
@@ -47,4 +44,4 @@ struct PlayerReserve {
   bool operator==(const PlayerReserve &) const = default;
 };
 
-} // namespace commonwood
+}  // namespace commonwood

@@ -160,6 +160,7 @@ class MainController : public Component {
   std::string lastPlayer;     ///< The last seat whose turn this device played or showed.
   bool activePlayer = false;  ///< The turn is this device's, so the poll asks nothing.
   bool ready = false;         ///< The match scene is set up.
+  Event turnStarted;
 
   void SetBots(int bots) { EnemyBots = bots; }
   void SetEnemies(int count) { playersNum = count; }
@@ -307,6 +308,7 @@ class MainController : public Component {
   void InitMainMenu();
   Routine WaitingTutorial();
   void ForgetMatchScene();
+  void ShowLoading(bool shown);
 
   Routine WaitingReady();
   Routine SetUpNewMatch();

@@ -16,6 +16,8 @@ namespace commonwood {
 
 class Card;
 class CardGR;
+class InGameGuiController;
+class InputController;
 class LoadSpirit;
 class OrderCards;
 class Piece;
@@ -39,8 +41,6 @@ class Game : public Component, public PlayState {
 
   /// A selection waits for the player.
   bool inSelection = false;
-  /// A confirmed action plays out: cards are in flight or the trunk grows. Nothing else may be confirmed.
-  bool busy = false;
 
   // Piles, dealing and the river.
 
@@ -208,22 +208,32 @@ class Game : public Component, public PlayState {
     std::string id;
   };
 
+  static InGameGuiController& Gui();
+  static InputController& Controls();
+  static Player& LocalSeat();
+  static Player& CurrentSeat();
+
+  CardFaces SelectedFaces() const;
+  CardFaces RiverFaces() const;
   void Discard(Player& seat, std::string id);
   void TakeIntoHand(const std::string& id, Vec3 from);
   void SelectWholeRiver(int count);
-  Routine OfferWhile(std::function<bool()> complete, std::function<void(bool)> showButton);
+  /// For as long as the selection lasts, its button shows exactly while it is complete.
+  Routine OfferButton(std::function<bool()> complete, void (InGameGuiController::*showButton)(bool));
 
   Room CurrentRoom() const;
   Routine Follow(SelectionStep step);
   void MarkRiver(cardItem counting);
-  void LockHand();
+  void LockSelectedCards();
   void HideSpirits();
   void EndPlacing();
 
   cardItem RandomPlaceableItem(const Player& p) const;
-  Routine BotCasts(LoadSpirit* figure, std::string target);
-  Routine BotUsesTerra(PlayerPtr p, int* pieces);
+  Routine BotCasts(LoadSpirit* figure, PlayerPtr target);
+  Routine BotDismisses(LoadSpirit* figure);
+  Routine BotUsesFaun(PlayerPtr p);
   Routine BotUsesAqua(PlayerPtr p);
+  Routine BotPlaces(PlayerPtr p, int pieces);
   PlaceHolder* ChooseBotSlot(const Player& p);
   Routine BotTakesFromRiver(PlayerPtr p, int count);
 
@@ -234,5 +244,13 @@ class Game : public Component, public PlayState {
 /// A card's meaning in the current world.
 CardFace FaceOf(const std::string& id);
 CardFaces FacesOf(const CardIds& ids);
+
+/// The ids of hand or river cards.
+template <class View>
+CardIds IdsOf(const std::vector<Link<View>>& cards) {
+  CardIds ids;
+  for (const Link<View>& card : cards) ids.push_back(card->GetID());
+  return ids;
+}
 
 }  // namespace commonwood

@@ -1,0 +1,154 @@
+#include "match/MainController.h"
+
+#include "board/PlayerController.h"
+#include "content/RegionLoader.h"
+#include "engine/ui/Text.h"
+#include "match/SaveController.h"
+#include "menus/AudioController.h"
+#include "menus/MenuGuiController.h"
+#include "online/MultiplayerController.h"
+#include "online/SocketsController.h"
+#include "platform/Assets.h"
+#include "presentation/InGameGuiController.h"
+#include "presentation/InputController.h"
+#include "rules/Game.h"
+#include "tutorial/TutorialController.h"
+
+namespace commonwood {
+namespace {
+
+constexpr int kTargetFrameRate = 300;
+constexpr float kTitleTime = 2;
+/// The on-screen log forgets its oldest lines beyond this many bytes.
+constexpr size_t kLogLimit = 16'000;
+
+}  // namespace
+
+void MainController::Awake() {
+  if (Instance && Instance != this) {
+    Self().SetActive(false);
+    Self().Destroy();
+    return;
+  }
+  Log("{}", App().dataFolder.string());
+  Log("{}", platform::AssetFolder().string());
+  App().targetFrameRate = kTargetFrameRate;
+  loaders = regionLoader->GetRegion(region);
+  Instance = this;
+
+  saveController = Self().Get<SaveController>();
+  if (!saveController) saveController = Self().Add<SaveController>();
+  saveController->Init();
+  friendId = saveController->Text("playerID");
+  if (test) return;
+
+  SetActive({androidClient, serverClient}, true);
+  App().KeepAcrossScenes(Self());
+}
+
+void MainController::Start() {
+  if (sounds) sounds->PlayBackGroundSound();
+  if (saveController->Text("Games").empty()) saveController->StoreSlots({});
+  if (!test) StartRoutine(WaitGUI(true, false));
+}
+
+void MainController::Update() {
+  const bool online = SocketsController::instance && SocketsController::instance->connected();
+  (online ? connectedAct : disconnected).Invoke();
+}
+
+void MainController::OnApplicationFocus(bool focused) {
+  if (!focused) OnApplicationQuit();
+}
+
+void MainController::OnApplicationQuit() {
+  if (saveController) saveController->SaveToFile();
+}
+
+void MainController::SetGame(Game& game) { gameController = game; }
+void MainController::SetPlayerController(PlayerController& seats) { playerController = seats; }
+void MainController::SetGUIController(InGameGuiController& gui) { GamegUIController = gui; }
+void MainController::SetGUIController(MenuGuiController& menu) { gUIController = menu; }
+void MainController::SetInputController(InputController& input) { inputController = input; }
+
+Routine MainController::WaitGUI(bool wait, bool error) {
+  if (wait) co_await Seconds(kTitleTime);
+  LoadScene(kMenuScene);
+  LogWarning("waiting");
+  co_await Until([this] { return bool(gUIController); });
+  LogWarning("ready");
+  ShowLoading(false);
+  InitMainMenu();
+  if (error) gUIController->ShowTimeOut();
+}
+
+void MainController::InitMainMenu() {
+  gUIController->CheckNewPlayer();
+  UpdateInvitationsGUI();
+}
+
+void MainController::StartTutorial() {
+  ForgetMatchScene();
+  LoadScene(kTutorialScene);
+  StartRoutine(WaitingTutorial());
+}
+
+Routine MainController::WaitingTutorial() {
+  ready = false;
+  co_await Until([this] { return playerController && GamegUIController && gameController && tutorialController; });
+  tutorialController->InitialState();
+  ready = true;
+}
+
+void MainController::BackToMainmenu(bool error) {
+  ShowLoading(true);
+  ClearAll();
+  StopAllRoutines();
+  StartRoutine(WaitGUI(false, error));
+}
+
+void MainController::ToMainMenu() {
+  if (multiplayer) multiplayer->StopAllRoutines();
+  StopAllRoutines();
+}
+
+void MainController::ForgetMatchScene() {
+  // The scene lasts to the end of the frame. Hidden, it no longer calls on what is forgotten here.
+  if (gameController) App().SceneRoot().SetActive(false);
+  gameController = nullptr;
+  GamegUIController = nullptr;
+  playerController = nullptr;
+  inputController = nullptr;
+  fxController = nullptr;
+  // A match left during an effect or a replay must not keep the next one waiting.
+  fx = FxRiverPos = 0;
+  inFx = Parsing = skip = false;
+  online = {};
+}
+
+void MainController::ClearAll() {
+  ForgetMatchScene();
+  saveGame = inMultiplayer = restart = connected = ready = activePlayer = false;
+  EnemyBots = playersNum = 0;
+  currentPlayer.clear();
+  lastPlayer.clear();
+  players.clear();
+  currentData = {};
+}
+
+void MainController::ShowLoading(bool shown) {
+  if (loading) loading->SetActive(shown);
+}
+
+void MainController::AddLog(const std::string& msg) {
+  if (!logText) return;
+  std::string& text = logText->text;
+  text.insert(0, msg + '\n');
+  if (const size_t cut = text.find('\n', kLogLimit); cut != std::string::npos) text.resize(cut + 1);
+}
+
+Color MainController::GenColor(int color) const {
+  return color >= 0 && color < std::ssize(colors) ? colors[color] : kWhite;
+}
+
+}  // namespace commonwood
