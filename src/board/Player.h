@@ -21,15 +21,14 @@ struct Player {
   std::string id;
   PlayerColor color = PlayerColor::red;
   int avatar = 0;
-  int turno = -1;  ///< place in the order of turns; 0 starts
-  bool isBot = false;  ///< played by the bot logic on the owner's device
-  bool isBotInOrigin =
-      false;  ///< created as a bot, as against a human seat that became one
+  int turno = -1;              ///< place in the order of turns; 0 starts
+  bool isBot = false;          ///< played by the bot logic on the owner's device
+  bool isBotInOrigin = false;  ///< created as a bot, as against a human seat that became one
 
   void AddCard(std::string card) { hand.push_back(std::move(card)); }
-  void RemoveCard(const std::string &card);
+  void RemoveCard(const std::string& card);
   int GetCardNumber() const { return static_cast<int>(hand.size()); }
-  std::vector<std::string> &GetCards() { return hand; }
+  std::vector<std::string>& GetCards() { return hand; }
 
   void RemoveBranch() { --reserve.branches; }
   void RemoveLeaf() { --reserve.leafs; }
@@ -44,16 +43,16 @@ struct Player {
   void AddItem(TipoPieza tipo, PlayerColor pieceColor);
   bool IsWinner() const { return reserve.Total() == 0; }
 
-  const std::string &GetId() const { return id; }
+  const std::string& GetId() const { return id; }
   void SetId(std::string value) { id = std::move(value); }
-  const std::string &GetNombre() const { return nombre; }
+  const std::string& GetNombre() const { return nombre; }
   void SetNombre(std::string value) { nombre = std::move(value); }
   PlayerColor GetColor() const { return color; }
   void SetColor(PlayerColor value) { color = value; }
   bool IsBot() const { return isBot; }
   void SetBot() { isBot = true; }
 
-  bool operator==(const Player &) const = default;
+  bool operator==(const Player&) const = default;
 };
 
 /// Seats are shared: the lobby, the match and its record all hold the same objects.

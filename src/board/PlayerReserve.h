@@ -15,33 +15,28 @@ struct PlayerReserve {
   int commonBranches = 0;  ///< gifts of an opponent's faun
 
   /// The counter that holds a piece of this kind; only branches and flowers have a common variant.
-  constexpr int &Counter(TipoPieza kind, bool common) {
+  constexpr int& Counter(TipoPieza kind, bool common) {
     switch (kind) {
-    case TipoPieza::branch:
-      return common ? commonBranches : branches;
-    case TipoPieza::leaf:
-      return leafs;
-    case TipoPieza::bud:
-      return buds;
-    case TipoPieza::flower:
-      return common ? flower : fruits;
-    default:
-      return trunk;
+      case TipoPieza::branch: return common ? commonBranches : branches;
+      case TipoPieza::leaf: return leafs;
+      case TipoPieza::bud: return buds;
+      case TipoPieza::flower: return common ? flower : fruits;
+      default: return trunk;
     }
   }
 
-  /// Pays for a placed piece. An empty counter stays empty: the piece is placed all the same.
-  constexpr void Take(TipoPieza kind, bool common) {
-    if (int &counter = Counter(kind, common); counter > 0)
-      --counter;
+  /// Pays for a placed piece. False when the counter is empty: the piece is placed all the same.
+  constexpr bool Take(TipoPieza kind, bool common) {
+    int& counter = Counter(kind, common);
+    if (counter <= 0) return false;
+    --counter;
+    return true;
   }
 
   constexpr int Blossoms() const { return fruits + flower; }
-  constexpr int Total() const {
-    return branches + leafs + buds + fruits + flower + trunk + commonBranches;
-  }
+  constexpr int Total() const { return branches + leafs + buds + fruits + flower + trunk + commonBranches; }
 
-  bool operator==(const PlayerReserve &) const = default;
+  bool operator==(const PlayerReserve&) const = default;
 };
 
 }  // namespace commonwood

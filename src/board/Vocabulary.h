@@ -6,17 +6,7 @@
 namespace commonwood {
 
 /// A kind of tree piece, and of the slot that takes it.
-enum class TipoPieza {
-  branch,
-  leaf,
-  trunk,
-  bud,
-  flower,
-  trunk2,
-  trunk3,
-  trunk4,
-  trunk5
-};
+enum class TipoPieza { branch, leaf, trunk, bud, flower, trunk2, trunk3, trunk4, trunk5 };
 
 /// The item printed on a card. Its order differs from TipoPieza's: convert by name, never by number.
 enum class cardItem { branch, bud, flower, leaf, joker, flute };
@@ -30,16 +20,14 @@ enum class PlayerColor { red, yellow, blue, purple, none };
 /// The frame shown on a hand or river card.
 enum class CardState { None, Selectable, Draw, Discard, Item, Spirit };
 
-constexpr bool IsTrunk(TipoPieza kind) {
-  return kind == TipoPieza::trunk || kind >= TipoPieza::trunk2;
-}
+constexpr bool IsTrunk(TipoPieza kind) { return kind == TipoPieza::trunk || kind >= TipoPieza::trunk2; }
 
 /// The enumerator's name as written above; empty for a number outside the enumeration.
-const char *ToString(TipoPieza kind);
-const char *ToString(cardItem item);
-const char *ToString(cardSpirit spirit);
-const char *ToString(PlayerColor color);
-const char *ToString(CardState state);
+const char* ToString(TipoPieza kind);
+const char* ToString(cardItem item);
+const char* ToString(cardSpirit spirit);
+const char* ToString(PlayerColor color);
+const char* ToString(CardState state);
 
 /// The colour of that name; any other text is `none`.
 PlayerColor ToColor(std::string_view name);

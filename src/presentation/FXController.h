@@ -12,7 +12,7 @@ class ParticleAttractor;
 namespace commonwood {
 
 class FXLauncher;
-class Player;
+struct Player;
 
 /// Aims and plays the effects that the rules wait on. Where a launcher is missing, the completion runs at
 /// once, inside the call.
