@@ -18,6 +18,9 @@ struct SpiritData {
   std::string prefab;  ///< Asset path of the figure's rig.
   std::shared_ptr<SpiritAction> action;
   cardSpirit tipo = cardSpirit::none;
+
+  void DoAction() const;
+  bool CanActivate() const;
 };
 
 /// The spirit figures and what they do.

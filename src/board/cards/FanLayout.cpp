@@ -18,4 +18,10 @@ float FanAngle(int index, int count, float maxAngle) {
   return maxAngle / static_cast<float>(count) * static_cast<float>(stepsLeft);
 }
 
+void TurnInFan(Object& card, Vec3 pivot, float degrees) {
+  card.localPosition = Vec3(0);
+  card.localRotation = TurnZ(0);
+  card.RotateAround(pivot, {0, 0, 1}, degrees);
+}
+
 }  // namespace commonwood

@@ -39,7 +39,6 @@ class PlayingCard : public Component, public PointerListener, public DragListene
   bool IsItem(cardItem item) const { return GetItem() == item || GetItem() == cardItem::joker; }
   bool NotIsItem(cardItem target) const { return !IsItem(target); }
 
-  /// Back to the middle of the row, then `degrees` around the pivot.
   void TranslateTo(float degrees);
 
   void LateUpdate() override;

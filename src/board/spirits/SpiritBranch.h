@@ -17,13 +17,14 @@ class SpiritBranch : public SpiritPanel {
   std::vector<Link<EnemyGuiController>> enemies;
   Link<ParticleAttractor> atractor;
   /// The chosen opponent.
-  int pos = 0;
+  std::size_t pos = 0;
 
-  void Confirm(int opponent);
+  void Confirm(std::size_t opponent);
 
  private:
   void Open() override;
   void Give() override;
+  bool MayFinish() const override;
 };
 
 }  // namespace commonwood

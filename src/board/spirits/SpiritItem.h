@@ -13,6 +13,7 @@ class SpiritItem : public SpiritPanel {
  private:
   void Open() override { StartRoutine(ConfirmSoon()); }
   void Give() override;
+  void OnResumed() override;
   Routine ConfirmSoon();
 };
 

@@ -18,6 +18,10 @@ class SpiritPanel : public Component {
  protected:
   virtual void Open() = 0;
   virtual void Give() = 0;
+  /// Whether the gift can bring the finish button back.
+  virtual bool MayFinish() const { return true; }
+  /// Once the player can go on placing.
+  virtual void OnResumed() {}
 
   void Cast();
   void CloseAndCast();

@@ -32,6 +32,10 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
   return entry;
 }
 
+void AnimationState::FinishBlending() {
+  for (auto& [number, track] : tracks) track.blend = 1;
+}
+
 void AnimationState::Advance(float seconds) {
   for (auto& [number, track] : tracks) {
     track.current->trackTime += seconds * track.current->timeScale;

@@ -26,8 +26,8 @@ class AnimationState {
 
   /// Blends the track over to the named clip. An unknown name is logged and gives null.
   std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view clip, bool loop);
-  /// Empties the track, so that its next clip starts without blending.
-  void ClearTrack(int track) { tracks.erase(track); }
+  /// Every track shows its latest clip alone.
+  void FinishBlending();
 
   void Advance(float seconds);
   /// Overwrites `poses`, one for each joint, with the sum of all tracks.
