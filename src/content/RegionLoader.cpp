@@ -66,7 +66,7 @@ void Read(TableFile& file, const Json& json, CardLoader& table) {
 void Read(TableFile& file, const Json& json, RiverLoader& table) {
   for (const Json& card : json.at("cards")) {
     const Json& item = Shared(json, "items", card.at("item"));
-    const Json& spirit = Shared(json, "spirits", card.at("spirit"));
+    const Json& spirit = Shared(json, "riverSpirits", card.at("spirit"));
     table.rivers.push_back({
         .id = card.at("id"),
         .item = {Named<cardItem>(card["item"]), file.PictureAt(item.at("image"))},

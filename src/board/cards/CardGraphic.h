@@ -19,7 +19,7 @@ class CardGraphic : public Component {
   float scaleFactor = 2, positionIncrement = 2;
 
   Link<Object> Frame;
-  /// The face in layers; a template that shows it as one picture leaves them empty.
+  /// The face in layers. A template that shows it as one picture leaves them empty.
   Link<SpriteRenderer> item, spirit, BG;
   /// The frame's picture during the tutorial.
   Picture TutorialShader;

@@ -1,0 +1,152 @@
+#include "scenes/match/Cards.h"
+
+#include "content/SpriteChanger.h"
+#include "engine/animation/Animator.h"
+#include "menus/PlaySound.h"
+#include "presentation/Layers.h"
+#include "presentation/Overview.h"
+#include "presentation/SimpleCurveAnimatorPosition.h"
+#include "presentation/SimpleCurveAnimatorScale.h"
+#include "scenes/match/MatchEffects.h"
+
+namespace commonwood {
+namespace {
+
+/// A little smaller than its place in the row, which leaves room for the frames.
+constexpr float kCardScale = 0.88F;
+constexpr float kHandScale = 1.42F, kRiverScale = 1.18F;
+constexpr float kFlightSeconds = 0.45F;
+
+/// Keeps its object at a distance from the right edge of the window.
+class KeepRight : public Component {
+ public:
+  explicit KeepRight(float distance) : distance(distance) {}
+
+  void OnEnable() override { Update(); }
+  void Update() override { Self().localPosition.x = Overview().max.x - distance; }
+
+ private:
+  float distance;
+};
+
+SpriteRenderer& AddLayer(Object& graphic, const std::string& name, const std::string& art = {}) {
+  const Picture picture = art.empty() ? Picture() : Picture::Load("art/cards/" + art + ".svg");
+  return graphic.AddChild(name).Add<SpriteRenderer>(picture, sorting::kCards);
+}
+
+template <class Graphic>
+Graphic& AddGraphic(Object& self) {
+  self.name = "CardGraphic";
+  self.layer = kCardsLayer;
+  Graphic& graphic = self.Add<Graphic>();
+  graphic.speed = 8;
+  graphic.Selectable = Color::Hex(0xffdf4a);
+  graphic.Draw = Color::Hex(0x3ee86a);
+  graphic.Discard = Color::Hex(0xff4438);
+  graphic.Items = Color::Hex(0x2f6bff);
+  graphic.Spirits = Color::Hex(0x3fe0e8);
+  graphic.TutorialShader = Picture::Load("art/cards/frame-tutorial.svg");
+  AddLayer(self, "Shadow", "shadow");
+  graphic.Frame = AddLayer(self, "Frame", "frame").Self();
+  return graphic;
+}
+
+CardGR& HandGraphic(Object& self) {
+  CardGR& graphic = AddGraphic<CardGR>(self);
+  graphic.scaleFactor = 1.08F;
+  graphic.positionIncrement = 0.95F;
+  graphic.Frame2 = AddLayer(self, "Rim", "rim");
+  graphic.Card = AddLayer(self, "Face");
+
+  // A played card flies to the tree and shrinks away.
+  auto& flight = self.Add<SimpleCurveAnimatorPosition>();
+  auto& shrinking = self.Add<SimpleCurveAnimatorScale>();
+  flight.time = shrinking.time = kFlightSeconds;
+  flight.curve = ease::Out;
+  shrinking.curve = ease::In;
+  return graphic;
+}
+
+RiverGR& RiverGraphic(Object& self) {
+  RiverGR& graphic = AddGraphic<RiverGR>(self);
+  graphic.scaleFactor = 1;
+  graphic.positionIncrement = 0.6F;
+  graphic.BG = AddLayer(self, "Background");
+  graphic.BG->Self().Add<SpriteChanger>(SpriteChanger::BundleType::cardsTextures, SpriteChanger::AssetType::material,
+                                        SpriteChanger::TargetType::meshRenderer, "fondo_none");
+  graphic.spirit = AddLayer(self, "Spirit");
+  graphic.item = AddLayer(self, "Item");
+
+  Object& blink = AddLayer(self, "Blink", "blink").Self();
+  blink.SetActive(false);
+  blink.Add<Animator>().AddState("Blink", 0.4F, [&blink](float t) { blink.opacity = 0.7F * ease::Pulse(t); }).Looping();
+  graphic.blink = blink;
+  return graphic;
+}
+
+template <class CardType>
+CardType& AddCard(Object& self, const std::string& name) {
+  self.name = name;
+  self.localScale = Vec3(kCardScale, kCardScale, 1);
+  CardType& card = self.Add<CardType>();
+  card.canvas = self.Add<Collider>().Box(PlayingCard::kSize);
+  card.canvas->sortingLayer = sorting::kCards;
+  return card;
+}
+
+Card& HandCard(Object& self) {
+  Card& card = AddCard<Card>(self, "HandCard");
+  card.prefab = HandGraphic;
+  card.SoundGood = self.Add<PlaySound>(kSoundCard);
+  card.SoundBad = self.Add<PlaySound>(kSoundRefusal);
+  return card;
+}
+
+RiverTarget& RiverCard(Object& self) {
+  RiverTarget& card = AddCard<RiverTarget>(self, "RiverCard");
+  card.prefab = RiverGraphic;
+  card.timeToBlink = 0.1F;
+  card.timeBlinking = 0.3F;
+  card.freq = 0.3F;
+  card.max = 0.1F;
+  AddVanishEffect(card);
+  return card;
+}
+
+/// A row whose cards stand just above the bottom edge of the window.
+template <class Row>
+Row& AddRow(Object& parent, const std::string& name, Camera& camera, float scale) {
+  constexpr float kMargin = 0.22F;
+  const float height = PlayingCard::kSize.y * kCardScale * scale;
+  Object& self = parent.AddChild(name, {0, kOverviewBottom + kMargin + height / 2, 0});
+  self.layer = kCardsLayer;
+  self.localScale = Vec3(scale, scale, 1);
+  Row& row = self.Add<Row>();
+  row.cardsCamera = camera;
+  row.pivot = self.AddChild("Pivot", {0, -14, 0});
+  row.origin = self.AddChild("Origin", {0, -3.5F, 0});
+  return row;
+}
+
+}  // namespace
+
+OrderCards& BuildHand(Object& parent, Camera& cardCamera) {
+  auto& hand = AddRow<OrderCards>(parent, "Hand", cardCamera, kHandScale);
+  hand.prefab = HandCard;
+  hand.maxAngle = 17;
+  hand.maxDistance = 6.9F;
+  return hand;
+}
+
+river& BuildRiver(Object& parent, Camera& cardCamera) {
+  auto& row = AddRow<river>(parent, "River", cardCamera, kRiverScale);
+  row.prefab = RiverCard;
+  row.distance = 2;
+  row.maxDistance = 8;
+  row.origin->localPosition.x = -3;
+  row.origin->localRotation = TurnZ(25);
+  row.Self().Add<KeepRight>(4.9F);
+  return row;
+}
+
+}  // namespace commonwood
