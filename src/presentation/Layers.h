@@ -12,6 +12,7 @@ inline constexpr LayerMask kCardsLayer = 1U << 2;
 /// Sorting layers, from back to front.
 namespace sorting {
 inline constexpr SortingLayer kBackdrop{"backdrop", -10};
+inline constexpr SortingLayer kScenery{"scenery", -5};
 inline constexpr SortingLayer kSpirits{"spirits", 10};
 inline constexpr SortingLayer kTree{"tree", 20};
 inline constexpr SortingLayer kTreeOver{"treeOver", 30};
@@ -23,6 +24,7 @@ inline constexpr SortingLayer kEffects{"effects", 50};
 enum CanvasOrder : int {
   kInterfaceCanvas = 0,
   kSpiritPanelCanvas = 10,
+  kEffectsCanvas = 15,
   kTutorialCanvas = 20,
   kDialogCanvas = 30,
   kLoadingCanvas = 40,

@@ -28,6 +28,10 @@ ParticleAttractor& AddTrail(Object& parent, std::string name, float seconds);
 /// A shown child that emits one of the world's particles: "spark", "glow", "ring", "mote" or "petal".
 ParticleSystem& AddParticles(Object& parent, const std::string& particle, const Emission& emission);
 
+/// Over the cards and the panels, or between the landscape and whatever stands in it.
+void PutInFront(Visual& visual);
+void PutBehind(Visual& visual);
+
 /// A launcher on `object` for the sequence in assets/effects/<name>.json. Its steps name objects below
 /// `object`, so add those first.
 FXLauncher& AddSequence(Object& object, const std::string& name);

@@ -35,6 +35,8 @@ class Visual : public Component {
  public:
   SortingLayer sortingLayer;
   int order = 0;
+  /// Lifts a visual of the world in among the screen canvases, as if it were one of this order.
+  std::optional<int> canvasOrder;
 
   virtual void Draw(Painter& /*painter*/, const Placement& /*place*/) {}
   /// Whether the pointer can hit this visual at all, and where.

@@ -1,0 +1,116 @@
+#include "presentation/CameraMovement.h"
+
+#include "engine/render/Camera.h"
+#include "match/MainController.h"
+#include "presentation/InputController.h"
+#include "presentation/Layers.h"
+#include "rules/Game.h"
+
+namespace commonwood {
+
+namespace {
+
+constexpr float kArrivedWithin = 3e-4F;
+constexpr float kSlowestGlide = 1e-4F;
+/// The figures leave the picture for this last share of a zoom-in.
+constexpr float kShareWithoutFigures = 0.125F;
+
+void DrawFigures(bool drawn) {
+  LayerMask& mask = Camera::Main()->cullingMask;
+  mask = drawn ? mask | kSpiritsLayer : mask & ~kSpiritsLayer;
+}
+
+void ShowFiguresZoomed(bool zoomed) {
+  if (Hub().gameController) Hub().gameController->SpiritsZoom(zoomed);
+}
+
+}  // namespace
+
+void CameraMovement::Start() { origen = Self().Position(); }
+
+void CameraMovement::Zoom(float v) {
+  if (v != 0) Begin(v > 0 ? ZoomIn() : ZoomOut());
+}
+
+void CameraMovement::ZoomToTarget(Object& target) { Begin(ZoomInToTarget(target.Position())); }
+
+void CameraMovement::TreeZoom(bool v) { Begin(v ? TreeZoomCoroutine() : ZoomOut()); }
+
+void CameraMovement::Pan(Vec2 offset) {
+  panCoroutine.Stop();
+  panCoroutine = StartRoutine(Glide(offset * panSensitivity));
+}
+
+void CameraMovement::Begin(Routine motion) {
+  StopAllRoutines();
+  wantsCloseView = false;
+  StartRoutine(std::move(motion));
+}
+
+Routine CameraMovement::ZoomIn() {
+  wantsCloseView = true;
+  ShowFiguresZoomed(true);
+  const float nearlyThere = DistanceTo(minZoom) * kShareWithoutFigures;
+  while (DistanceTo(minZoom) > kArrivedWithin) {
+    co_await EndOfFrame();
+    // A pan takes over from the centring, or the two would pull against each other.
+    const bool centres = closeCentre && !panCoroutine;
+    StepTowards({centres ? *closeCentre : Vec2(Self().Position()), minZoom});
+    if (DistanceTo(minZoom) < nearlyThere) DrawFigures(false);
+  }
+  DrawFigures(false);
+  zoom = true;
+}
+
+Routine CameraMovement::ZoomOut() {
+  DrawFigures(true);
+  ShowFiguresZoomed(false);
+  while (DistanceTo(maxZoom) > kArrivedWithin) {
+    co_await EndOfFrame();
+    StepTowards(origen);
+  }
+  zoom = false;
+}
+
+Routine CameraMovement::ZoomInToTarget(Vec2 target) {
+  ShowFiguresZoomed(true);
+  while (DistanceTo(minZoom) > kArrivedWithin) {
+    co_await EndOfFrame();
+    StepTowards({target, minZoom});
+    KeepWithinPanBounds();
+  }
+  DrawFigures(false);
+}
+
+Routine CameraMovement::TreeZoomCoroutine() {
+  while (DistanceTo(minZoom / 2) > kArrivedWithin) {
+    co_await EndOfFrame();
+    StepTowards({Vec2(Self().Position()), minZoom / 2});
+  }
+}
+
+Routine CameraMovement::Glide(Vec2 v) {
+  const Link<InputController> input = Hub().inputController;
+  while (glm::length(v) > kSlowestGlide && input && input->moving) {
+    const float share = Time().delta * panSensitivity;
+    const Vec3 step{v, 0};
+    if (!Time().Paused()) Self().SetPosition(Self().Position() + Self().Rotation() * step * share + step);
+    KeepWithinPanBounds();
+    v = Lerp(v, Vec2(0), share);
+    co_await EndOfFrame();
+    if (input && !input->noInput) co_await While([&] { return input && !input->noInput; });
+  }
+}
+
+void CameraMovement::KeepWithinPanBounds() {
+  const Vec3 at = Self().Position();
+  Self().SetPosition({glm::clamp(Vec2(at), Vec2(-maxXPan, minYPan), Vec2(maxXPan, maxYPan)), at.z});
+}
+
+void CameraMovement::StepTowards(Vec3 destination) {
+  Self().SetPosition(Lerp(Self().Position(), destination, zoomSpeed * Time().delta));
+}
+
+float CameraMovement::DistanceTo(float z) const { return std::abs(Self().Position().z - z); }
+
+}  // namespace commonwood
