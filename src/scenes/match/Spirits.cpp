@@ -36,37 +36,39 @@ Action Use(Link<LoadSpirit> figure) {
 
 Widget::Step Looping(float seconds, void (*pose)(Object&, float)) {
   return [=](Object& self) {
-    self.Add<Animator>().AddState("Loop", seconds, [&self, pose](float t) { pose(self, ease::Pulse(t)); }).Looping();
+    self.Add<Animator>()
+        .AddState("Loop", seconds, [&self, pose](float t) { pose(self, ease::Pulse(t)); })
+        .Looping();
   };
 }
 
 /// A bobbing button that says what the figure gives.
 Widget Hint(const SpiritLook& look, LoadSpirit& figure) {
-  return Layer("Hint", {PrimaryButton(look.hint, Use(figure)).Size(kHintSize.x, kHintSize.y).FontSize(kNoteSize)})
+  return Layer("Hint",
+               {PrimaryButton(look.hint, Use(figure)).Size(kHintSize.x, kHintSize.y).FontSize(kNoteSize)})
       .Hidden()
       .With(Looping(1.4F, [](Object& self, float swell) { self.localPosition.y = -5 * swell; }));
 }
 
-Object& AddEffect(LoadSpirit& figure, const std::string& name) { return figure.Self().AddChild(name, kHeart); }
-
-FXLauncher& AddFlash(LoadSpirit& figure, const std::string& sequence) {
-  Object& effect = AddEffect(figure, sequence);
-  AddBurst(effect, "Burst", 2.4F);
-  return AddSequence(effect, sequence);
+Object& AddEffect(LoadSpirit& figure, const std::string& name) {
+  return figure.Self().AddChild(name, kHeart);
 }
 
 void AddUsableGlow(LoadSpirit& figure, const SpiritLook& look) {
   Object& effect = AddEffect(figure, "Usable");
   AddGlow(effect, "Glow", 3.4F);
-  Object& canvas = AddWorldCanvas(effect, "HintCanvas", kHintSize, kCanvasUnitsPerWorldUnit, sorting::kTreeOver);
+  Object& canvas =
+      AddWorldCanvas(effect, "HintCanvas", kHintSize, kCanvasUnitsPerWorldUnit, sorting::kTreeOver);
   canvas.localPosition.y = 3.5F;
   figure.tooltip = Hint(look, figure).AddTo(canvas);
   figure.interactuable = AddSequence(effect, "spirit-usable");
 }
 
 void AddEffects(LoadSpirit& figure, Side side) {
-  figure.start = AddFlash(figure, "spirit-appear");
-  figure.end = AddFlash(figure, "spirit-leave");
+  Object& appearing = AddEffect(figure, "Appearing");
+  AddBurst(appearing, "Burst", 2.4F);
+  figure.start = AddSequence(appearing, "spirit-appear");
+  figure.end = AddSequence(AddEffect(figure, "Leaving"), "spirit-leave");
 
   Object& waking = AddEffect(figure, "Waking");
   AddGathering(waking, "Gathering", 3, 0.6F).Add<PlaySound>(kSoundSpirit, true);
@@ -95,7 +97,8 @@ void AddSliding(Object& view, Side side) {
   Animator& animator = view.Add<Animator>();
   animator.AddState("Away", 0, [slide](float) { slide(0); }).When("ZoomIn", true, "In");
   animator.AddState("In", kSeconds, [slide](float t) { slide(ease::Out(t)); }).When("ZoomOut", true, "Out");
-  animator.AddState("Out", kSeconds, [slide](float t) { slide(1 - ease::Out(t)); }).When("ZoomIn", true, "In");
+  animator.AddState("Out", kSeconds, [slide](float t) { slide(1 - ease::Out(t)); })
+      .When("ZoomIn", true, "In");
 }
 
 /// Shows some objects for as long as a button can be clicked.
@@ -126,14 +129,20 @@ void AddZoomView(Object& canvas, LoadSpirit& figure, const SpiritLook& look, Sid
   };
 
   auto& usable = view.Add<WhileInteractable>();
-  const Widget halo = Art(Picture::Load("art/spirits/halo.svg"), Vec2(1.6F * kPortraitSize))
-                          .With(Looping(1.4F, [](Object& self, float swell) { self.localScale = Vec3(1 + 0.14F * swell); }))
-                          .Into(usable.objects);
-  const Widget portrait = look.Portrait(kPortraitSize).Named(look.name + "ZoomButton").With([&](Object& self) {
-    self.Get<Image>()->raycastTarget = true;
-    usable.button = figure.ZoomButton = self.Add<Button>(zoomOutAndUse);
-  });
-  Widget("Portrait").Size(kPortraitSize, kPortraitSize).At(kBottom, {0, -12}).Holding({halo, portrait}).AddTo(view);
+  const Widget halo =
+      Art(Picture::Load("art/spirits/halo.svg"), Vec2(1.6F * kPortraitSize))
+          .With(Looping(1.4F, [](Object& self, float swell) { self.localScale = Vec3(1 + 0.14F * swell); }))
+          .Into(usable.objects);
+  const Widget portrait =
+      look.Portrait(kPortraitSize).Named(look.name + "ZoomButton").With([&](Object& self) {
+        self.Get<Image>()->raycastTarget = true;
+        usable.button = figure.ZoomButton = self.Add<Button>(zoomOutAndUse);
+      });
+  Widget("Portrait")
+      .Size(kPortraitSize, kPortraitSize)
+      .At(kBottom, {0, -12})
+      .Holding({halo, portrait})
+      .AddTo(view);
   Widget("Above")
       .Size(kHintSize.x, kHintSize.y)
       .At(kTop, {0, 16})
@@ -174,8 +183,9 @@ SpiritFigures BuildSpirits(Object& parent) {
   Object& terra = AddStand(parent, "Terra", kTerraSide);
   Object& aqua = AddStand(parent, "Aqua", kAquaSide);
   Object& canvas = AddScreenCanvas(parent, "SpiritZoomViews", kInterfaceCanvas - 1);
-  return {.terra = {AddFigure(terra, canvas, kFaun, kTerraSide), AddFigure(terra, canvas, kDryad, kTerraSide)},
-          .aqua = {AddFigure(aqua, canvas, kNaiad, kAquaSide), AddFigure(aqua, canvas, kPegee, kAquaSide)}};
+  return {
+      .terra = {AddFigure(terra, canvas, kFaun, kTerraSide), AddFigure(terra, canvas, kDryad, kTerraSide)},
+      .aqua = {AddFigure(aqua, canvas, kNaiad, kAquaSide), AddFigure(aqua, canvas, kPegee, kAquaSide)}};
 }
 
 }  // namespace commonwood
