@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ranges>
 #include <set>
 
 #include "board/PlayerController.h"
@@ -97,7 +98,8 @@ class RandomTreeTest : public TreeTest, public testing::WithParamInterface<int> 
       const Rect area = ScreenRectOf(slot->Self());
       const Hit hit = screen.HitTest(area.Centre());
       EXPECT_EQ(area.Within({{0, 0}, ScreenSize()}), area) << slot->parent->id;
-      EXPECT_EQ(hit.object, &slot->Self()) << slot->parent->id << " under " << (hit.object ? hit.object->name : "");
+      EXPECT_EQ(hit.object, &slot->Self())
+          << slot->parent->id << " under " << (hit.object ? hit.object->name : "");
       EXPECT_GE(area.Size().x, 40);
     }
   }

@@ -19,13 +19,16 @@ constexpr int kUnit = 1000;
 // No slot lies outside this frame, which is clear of the panels, the buttons and the cards.
 constexpr int kFrameSide = 11000, kFrameBottom = 3300, kFrameTop = 14400;
 // Inside it the crown likes to be a dome.
-constexpr int kDomeFoot = 6000, kDomeWidth = 10600, kDomeHeight = 8400;
+constexpr int kDomeFoot = 6000, kDomeWidth = 10800, kDomeHeight = 8800;
 
 // Turns a slot may take, counted from the one its template likes best.
 constexpr std::array kDetours{0, -14, 14, 28, -28, 44, 60, -48, 80, -72, 105, -100, 130, -135, -170};
+// A limb may reach further, to get out of a crowd.
+constexpr std::array kStretches{0, 450, 900};
 
 constexpr int kLeafReach = 640, kBudReach = 480, kFlowerReach = 140, kTrunkReach = 900;
 constexpr int kElbowRoom = 1500;  // More room than this is no better.
+constexpr int kMostRoom = kElbowRoom + kElbowRoom / 2;
 
 int Thousandths(float units) { return static_cast<int>(std::lround(units * kUnit)); }
 
@@ -87,6 +90,7 @@ TreeShape::TreeShape(const PrefabLoader& templates, std::span<const std::string>
 
 void TreeShape::Add(const std::string& id) {
   const Slot piece = slots.at(id);
+  std::erase(marks[piece.tipo], piece.tip);
   if (!IsTrunk(piece.tipo) && !IsTrunk(slots.at(id.substr(0, id.size() - 1)).tipo))
     wood.push_back({piece.base, piece.tip});
 
@@ -130,22 +134,28 @@ TreeShape::Slot TreeShape::OnBranch(const Slot& branch, const SlotTemplate& slot
 
   Slot best;
   int bestScore = INT_MIN;
-  for (int detour : kDetours) {
-    const int turn = slot.angle + (slot.angle < 0 ? -detour : detour);
-    const int way = Wrapped(branch.arriving + turn);
-    const Slot tried{.tipo = slot.tipo,
-                     .base = branch.tip,
-                     .tip = branch.tip + Along(way, reach),
-                     .leaving = limb ? branch.arriving : way,
-                     .arriving = limb ? Turned(way, branch.bough, 14) : way,
-                     .bough = branch.bough};
-    const int droop = std::max(-Along(way, kUnit).y, 0);
-    const int astray = std::abs(Wrapped(way - branch.bough));
-    const int awkwardness = 6 * std::abs(detour) + turn * turn / 12 + droop / 2 + 4 * astray;
-    const int score = Room(tried) - awkwardness - Straying(tried.tip);
-    if (score > bestScore) {
-      best = tried;
-      bestScore = score;
+  for (int stretch : kStretches) {
+    if (!limb && stretch > 0) break;
+    for (int detour : kDetours) {
+      const int turn = slot.angle + (slot.angle < 0 ? -detour : detour);
+      const int way = Wrapped(branch.arriving + turn);
+      const Slot tried{.tipo = slot.tipo,
+                       .base = branch.tip,
+                       .tip = branch.tip + Along(way, reach + stretch),
+                       .leaving = limb ? branch.arriving : way,
+                       .arriving = limb ? Turned(way, branch.bough, 14) : way,
+                       .bough = branch.bough};
+      const int droop = std::max(-Along(way, kUnit).y, 0);
+      const int astray = std::abs(Wrapped(way - branch.bough));
+      const int awkwardness =
+          6 * std::abs(detour) + turn * turn / 8 + droop / 2 + 5 * astray + 3 * stretch / 2;
+      const int cost = awkwardness + Straying(tried.tip);
+      if (kMostRoom - cost <= bestScore) continue;
+      const int score = Room(tried) - cost;
+      if (score > bestScore) {
+        best = tried;
+        bestScore = score;
+      }
     }
   }
   return best;
@@ -158,10 +168,12 @@ int TreeShape::Room(const Slot& slot) const {
     return std::min(a, b) > at + 2 * kElbowRoom || std::max(a, b) < at - 2 * kElbowRoom;
   };
 
-  int toWood = kElbowRoom, toMark = kElbowRoom, crossings = 0;
+  int toWood = kElbowRoom, toMark = kElbowRoom, crossings = 0, thicket = 0;
   for (const auto& [from, to] : wood) {
     if (far(from.x, to.x, slot.tip.x) || far(from.y, to.y, slot.tip.y)) continue;
-    toWood = std::min(toWood, Distance(slot.tip, from, to));
+    const int distance = Distance(slot.tip, from, to);
+    toWood = std::min(toWood, distance);
+    thicket += std::max(kElbowRoom - distance, 0);
     crossings += Straddles(from, to, slot.base, slot.tip) && Straddles(slot.base, slot.tip, from, to);
   }
   if (const auto others = marks.find(slot.tipo); others != marks.end()) {
@@ -169,7 +181,8 @@ int TreeShape::Room(const Slot& slot) const {
       if (std::abs(mark.x - slot.tip.x) < toMark) toMark = std::min(toMark, Length(mark - slot.tip));
     }
   }
-  return toWood + toMark / 2 - 4 * std::max(kCrowdedMarks - toMark, 0) - kCrossing * crossings;
+  const int huddle = std::max(kCrowdedMarks - toMark, 0);
+  return toWood + toMark / 2 - huddle * huddle / 40 - kCrossing * crossings - thicket / 4;
 }
 
 void TreeShape::Offer(const std::string& id, const Slot& slot) {
