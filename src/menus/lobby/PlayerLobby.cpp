@@ -11,12 +11,6 @@
 
 namespace commonwood {
 
-namespace {
-
-constexpr int kAvatars = 4;
-
-}  // namespace
-
 void PlayerLobby::Init(const PlayerPtr& player, bool local) {
   tint = Hub().GenColor(player->color);
   botName->Self().SetActive(!local);

@@ -14,9 +14,7 @@ void BuildTitlePicture(Object& parent) {
   BuildLandscape(parent);
   AddGrownTree(parent, {0, 0}, 0.78F);
 
-  Column({Verbatim("Commonwood").FontSize(84).Ink(kDeepGreen),
-          Art(Picture::Load("art/menu/ornament.svg"), {380, 56})})
-      .Spacing(0)
+  Art(Picture::Load("art/menu/title.svg"), {620, 174})
       .At(kTop, {0, 16})
       .With([](Object& name) {
         name.Add<Animator>().AddState("Rising", 0.9F, [&name](float t) {
