@@ -31,7 +31,7 @@ void PieceLook::Arrange(const TreeShape& shape) {
 
   const Vec2 reach = pose.tip - pose.base;
   Object& grip = piece->collider->Self();
-  grip.localPosition = Flat(Middle() - pose.base);
+  grip.localPosition = heart->localPosition = Flat(Middle() - pose.base);
   if (foliage) foliage->localPosition = Flat(reach);
 
   if (piece->tipo == TipoPieza::branch) {
@@ -50,7 +50,8 @@ void PieceLook::ArrangeSlots(const TreeShape& shape) {
     Object& mark = piece->placeHolder[i]->Self();
     mark.Parent()->localPosition = Flat(slot.base - pose.base);
     mark.localPosition = Flat(slot.tip - slot.base);
-    if (i < piece->alterPlaceHolder.size()) piece->alterPlaceHolder[i]->Self().localPosition = Flat(slot.tip - pose.base);
+    if (i < piece->alterPlaceHolder.size())
+      piece->alterPlaceHolder[i]->Self().localPosition = Flat(slot.tip - pose.base);
     if (ghosts[i]) {
       ghosts[i]->Self().localPosition = -mark.localPosition;
       ghosts[i]->strip = BendLimb(slot, kGhostBase, kGhostTip);

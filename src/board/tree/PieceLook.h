@@ -10,13 +10,15 @@ namespace commonwood {
 
 class Piece;
 
-/// Lays the objects of one piece out as the tree's shape says. The piece's own object is never turned, so what
-/// grows on it needs only an offset.
+/// Lays the objects of one piece out as the tree's shape says. The piece's own object is never turned, so
+/// what grows on it needs only an offset.
 class PieceLook : public Component {
  public:
   Link<Piece> piece;
   /// A limb's far end, turned so that its y axis points on.
   Link<Object> tip;
+  /// Its middle, where its effects play.
+  Link<Object> heart;
   Link<Object> foliage;
   Link<Object> takeBack;
   /// For each slot, the outline of the limb that would grow there, if a limb would.

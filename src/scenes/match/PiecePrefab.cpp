@@ -8,8 +8,12 @@
 #include "board/tree/SwayingSprite.h"
 #include "content/Region.h"
 #include "match/MainController.h"
+#include "menus/PlaySound.h"
 #include "presentation/ZoomTreeInteraction.h"
-#include "scenes/match/MatchEffects.h"
+#include "presentation/effects/LocateToPosition.h"
+#include "presentation/effects/PiceToEnemyHook.h"
+#include "presentation/effects/PieceFXAux.h"
+#include "scenes/Effects.h"
 
 namespace commonwood {
 namespace {
@@ -65,12 +69,14 @@ PlaceHolder& AddSlot(Object& parent, TipoPieza tipo, int lift) {
   AddSprite<ButtonSprite>(object, "Mark", picture, lift + kMarkOrder, Vec2(size)).throb = 0.08F;
   // A flower's slot has to keep to one sprite, which is repainted for a fruit.
   if (tipo != TipoPieza::flower) {
-    slot.highlight = {Hidden(AddSprite(object, "Highlight", Art("highlight"), lift + kHighlightOrder, Vec2(1.8F)))};
+    slot.highlight = {
+        Hidden(AddSprite(object, "Highlight", Art("highlight"), lift + kHighlightOrder, Vec2(1.8F)))};
   }
   return slot;
 }
 
-void AddSlots(const PieceTemplate& design, Piece& piece, PieceLook& look, const std::function<void(PlaceHolder&)>& onSlot) {
+void AddSlots(const PieceTemplate& design, Piece& piece, PieceLook& look,
+              const std::function<void(PlaceHolder&)>& onSlot) {
   const int lift = piece.sprite->order;
   for (const SlotTemplate& entry : design.slots) {
     PlaceHolder& slot = AddSlot(piece.Self().AddChild("Socket"), entry.tipo, lift);
@@ -170,6 +176,32 @@ void AddTakeBack(Piece& piece, PieceLook& look) {
   face.button = AddRoundButton(*look.takeBack, [&piece] { piece.Clicked(); });
 }
 
+/// An effect in the middle of the piece, which ends in a burst.
+Object& AddEffect(Piece& piece, float radius) {
+  Object& effect = piece.Self().Get<PieceLook>()->heart->AddChild("Reveal");
+  AddBurst(effect, "Burst", radius).Add<PlaySound>(kSoundPlace, true);
+  return effect;
+}
+
+/// A comet flies in from the placer's panel.
+FXLauncher& AddReveal(Piece& piece, float radius) {
+  Object& effect = AddEffect(piece, radius);
+  ParticleAttractor& comet = AddTrail(effect, "Comet", 0.75F);
+  comet.Self().Add<LocateToPosition>();
+  comet.Self().Add<PiceToEnemyHook>().p = piece;
+  auto& aim = comet.Self().Add<PieceFXAux>();
+  aim.p = piece;
+  aim.CenterTarget = effect;
+  aim.atractor = comet;
+  return AddSequence(effect, "reveal");
+}
+
+void AddRevealEffects(Piece& piece) {
+  piece.Fx = AddReveal(piece, 1.2F);
+  if (piece.tipo == TipoPieza::flower) piece.FxAlter = AddReveal(piece, 1.9F);
+  piece.skipFx = AddSequence(AddEffect(piece, 0.9F), "reveal-short");
+}
+
 void AddGrowth(Piece& piece, PieceLook& look, const Piece& below) {
   auto& body = piece.sprite->Self().Add<Sprout>();
   body.after = below.sprite->Self().Get<Sprout>();
@@ -187,7 +219,8 @@ void AddGrowth(Piece& piece, PieceLook& look, const Piece& below) {
 
 }  // namespace
 
-Piece& BuildPiece(const PieceTemplate& design, Object& self, const std::function<void(PlaceHolder&)>& onSlot) {
+Piece& BuildPiece(const PieceTemplate& design, Object& self,
+                  const std::function<void(PlaceHolder&)>& onSlot) {
   const Piece* below = self.GetAbove<Piece>();
   self.name = ToString(design.tipo);
   auto& piece = self.Add<Piece>();
@@ -203,6 +236,7 @@ Piece& BuildPiece(const PieceTemplate& design, Object& self, const std::function
   } else {
     if (design.tipo == TipoPieza::branch) DressBranch(design, piece, look);
     AddTakeBack(piece, look);
+    look.heart = self.AddChild("Heart");
     AddRevealEffects(piece);
   }
   if (below) AddGrowth(piece, look, *below);
