@@ -9,8 +9,6 @@ namespace engine {
 
 class Video;
 
-enum class Cursor { Arrow, Hand, Caret };
-
 /// Where the game is shown and whence its input comes: a window, or nothing at all.
 class Screen {
  public:
@@ -26,7 +24,6 @@ class Screen {
   virtual void SetClipboard(const std::string& text) = 0;
   /// Opens text input, with the input method's window near `field`; nothing closes it.
   virtual void SetTextInput(std::optional<Rect> /*field*/) {}
-  virtual void SetCursor(Cursor /*cursor*/) {}
   virtual void OpenUrl(const std::string& url) = 0;
   /// The display no longer dims or sleeps.
   virtual void KeepAwake() {}

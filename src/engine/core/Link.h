@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 namespace engine {
@@ -16,14 +17,16 @@ class Linkable {
   Linkable& operator=(const Linkable&) = delete;
 
  protected:
-  ~Linkable() { BreakLinks(); }
-  void BreakLinks() { *alive = false; }
+  ~Linkable() { *alive = false; }
 
  private:
   template <class>
   friend class Link;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
+
+/// A type's name as it is written in the source.
+std::string NameOf(const std::type_info& type);
 
 /// Throws the error for following an empty link; the engine logs it and the game goes on.
 [[noreturn]] void ThrowBrokenLink(const std::type_info& link);

@@ -149,7 +149,7 @@ class Object final : public Linkable {
   std::vector<std::unique_ptr<Component>> components;
   bool active = true;
   bool shown = false;
-  bool underConstruction = false;
+  bool withheld = false;  // Still being built, or already being buried.
   bool doomed = false;
 };
 

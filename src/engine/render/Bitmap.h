@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -19,5 +20,10 @@ struct Bitmap {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x);
   }
 };
+
+/// No bitmap is wider or taller; every graphics device takes that much.
+inline constexpr int kLargestBitmap = 4096;
+
+[[nodiscard]] bool SavePng(Bitmap bitmap, const std::filesystem::path& file);
 
 }  // namespace engine

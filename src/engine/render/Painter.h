@@ -17,6 +17,8 @@ struct BoxShape {
   /// How far the edge is smeared to either side.
   float blur = 0;
   bool roundTop = true, roundBottom = true;
+  /// Leaves out the middle, which something else will cover.
+  bool hollow = false;
 };
 
 /// Draws pictures, boxes and text, each rasterised for the pixels it covers.
@@ -34,8 +36,10 @@ class Painter {
   /// `corner` is the top left corner of the block.
   void DrawText(const TextBlock& block, const Affine& toScreen, Vec2 corner, Color color);
 
-  void BeginFrame(double now);
-  void Clip(std::optional<Rect> area) { video.Clip(area); }
+  void BeginFrame(double now, float interfaceScale);
+  /// Until the matching pop, nothing is drawn outside this screen rectangle or those pushed before.
+  void PushClip(const Rect& area);
+  void PopClip();
   /// Never makes do with a raster of another size while the right one is made: for screenshots.
   void BePatient() { textures.patient = true; }
 
@@ -44,7 +48,8 @@ class Painter {
 
   Video& video;
   TextureCache textures;
-  std::vector<Vertex> scratch;
+  float restingScale = 1;
+  std::vector<Rect> clips;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class TextureCache {
 
   bool patient = false;
 
-  /// Takes in finished rasters and drops those that have gone unused.
+  /// Drops the rasters that have gone unused.
   void BeginFrame(double time);
   /// The picture for showing at about `pixels`.
   const Entry& Of(const Picture& picture, Vec2 pixels);
@@ -38,9 +38,6 @@ class TextureCache {
   struct Sizes {
     std::vector<Entry> rasters;
     std::future<Bitmap> coming;
-    /// The size last asked for, and since when.
-    glm::ivec2 wanted{0};
-    double wantedSince = 0;
   };
 
   Entry Upload(const Bitmap& bitmap);

@@ -24,26 +24,24 @@ struct TextBlock {
   Align align = Align::Start;
 
   bool operator==(const TextBlock&) const = default;
+  std::size_t Key() const;
 };
 
 struct TextMetrics {
   Vec2 size{0};
   int missingGlyphs = 0;
-  bool rightToLeft = false;
 };
 
 TextMetrics MeasureText(const TextBlock& block);
 
-/// Room around a rasterised block, as a share of the font size, for marks that overhang it.
-inline constexpr float kTextMargin = 0.3F;
-/// The block's top left corner lies ceil(kTextMargin * fontSize * scale) pixels in from the bitmap's.
+/// The pixels of room around a rasterised block, for marks that overhang it.
+inline float TextMargin(const TextBlock& block, float scale) {
+  return std::ceil(0.2F * block.fontSize * scale);
+}
 Bitmap RasteriseText(const TextBlock& block, float scale, Color color);
 
 /// For one line of text: where the caret before byte `index` stands, and which caret is nearest to `x`.
 float CaretPosition(const TextBlock& block, std::size_t index);
 std::size_t CaretAt(const TextBlock& block, float x);
-
-/// The first of the text's characters is drawn by the font itself, not by a stand-in.
-bool FontHasFirstGlyph(const std::string& font, const std::string& text);
 
 }  // namespace engine
