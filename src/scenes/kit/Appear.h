@@ -12,8 +12,6 @@ class Appear : public Component {
 
   explicit Appear(Vec2 from) : from(from) {}
 
-  bool IsArriving() const { return progress < 1; }
-
   void OnEnable() override;
   void Update() override;
 
