@@ -135,13 +135,13 @@ Routine MainController::DoTurn(bool leave) {
   GamegUIController->UpdateCurrentPlayer(currentPlayer);
   if (!inMultiplayer || playerController->GetCurrentPlayer().isBot) lastPlayer = currentPlayer;
   co_await EndOfFrame();
+  turnStarting.Invoke();
   if (IsLocal()) {
     BeginLocalTurn();
   } else {
     BeginOtherTurn(leave);
   }
   Parsing = false;
-  turnStarted.Invoke();
 }
 
 void MainController::BeginLocalTurn() {
