@@ -1,0 +1,153 @@
+#include "rules/AtTheTable.h"
+
+namespace commonwood {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+auto Are(const char* names) { return UnorderedElementsAreArray(Ids(Faces(names))); }
+
+TEST_F(AtTheTable, TheDiscardPileReplacesTheDeckWhenItsLastCardIsDrawn) {
+  Rules().deck = {"Card_005"};
+  Rules().discard = {"Card_001", "Card_002"};
+  EXPECT_EQ(Rules().DrawCard(), "Card_005");
+  EXPECT_EQ(Rules().deck, (CardIds{"Card_001", "Card_002"}));
+  EXPECT_TRUE(Rules().discard.empty());
+}
+
+TEST_F(AtTheTable, DrawingNeedsExactlyTwoCardsAndEndsWithADiscardDownToSix) {
+  Rig("leaf-d leaf-f leaf-n leaf-p bud-d bud-f", "joker flute flower-d branch-p");
+  app.Click("DrawOption");
+  TapRiver("joker flute flower-d");
+  app.Run(1);
+  EXPECT_FALSE(app.CanClick("DrawButton"));
+  TapRiver("flute");
+  app.Click("DrawButton");
+
+  Await(State::Discard);
+  TapHand("leaf-d");
+  app.Run(1);
+  EXPECT_FALSE(app.CanClick("DiscardButton"));
+  TapHand("bud-f");
+  app.Click("DiscardButton");
+  AwaitTurnOf(Bot());
+  EXPECT_THAT(Me().hand, Are("leaf-f leaf-n leaf-p bud-d joker flower-d"));
+  EXPECT_THAT(Rules().discard, Are("leaf-d bud-f"));
+  EXPECT_EQ(Rules().river_->GetCardsCount(), kRiverSize);
+}
+
+TEST_F(AtTheTable, GrowingFillsTheHandFromTheRiverAndThenTheDeck) {
+  Rig("leaf-d", "joker flute flower-d branch-p");
+  const size_t pieces = Rules().GetPieces().size();
+  app.Click("GrowOption");
+  app.Run(3);
+  app.Click("Slot");
+  AwaitTurnOf(Bot());
+  EXPECT_EQ(Rules().GetPieces().size(), pieces + 1 + 3 * 3);
+  EXPECT_EQ(Me().reserve.trunk, 0);
+  EXPECT_EQ(Me().GetCardNumber(), kHandLimit);
+  EXPECT_THAT(Me().hand, testing::IsSupersetOf(Ids(Faces("leaf-d joker flute flower-d branch-p"))));
+}
+
+TEST_F(AtTheTable, APlayEarnsItsCardsPairsAndTheRiverAndPiecesCanBeTakenBack) {
+  Rig("bud-d leaf-n flower-n", "bud-f flute leaf-d branch-p", kDryad, kNaiad);
+  app.Click("PlayOption");
+  TapHand("bud-d leaf-n flower-n");
+  ConfirmPlay();
+  EXPECT_EQ(Rules().toGrow, 3);
+  EXPECT_TRUE(Rules().terra);
+  EXPECT_FALSE(Rules().aqua);
+  EXPECT_THAT(Rules().discard, Are("bud-d leaf-n flower-n"));
+  EXPECT_EQ(Rules().river_->GetCardsCount(), kRiverSize);
+
+  for (int i = 0; i < 3; ++i) app.Click("Slot");
+  app.Run(3);
+  EXPECT_TRUE(app.CanClick("FinishButton"));
+  app.Click("TakeBack");
+  app.Run(1);
+  EXPECT_FALSE(app.CanClick("FinishButton"));
+  EXPECT_EQ(Rules().toGrow, 1);
+  EXPECT_EQ(Me().reserve.buds, 3);
+}
+
+TEST_F(AtTheTable, RiverCardsOfAnAbandonedItemEarnNothing) {
+  Rig("leaf-d joker", "leaf-f leaf-n leaf-p bud-d");
+  app.Click("PlayOption");
+  TapHand("leaf-d joker leaf-d");
+  app.Click("JokerBranch");
+  ConfirmPlay();
+  EXPECT_EQ(Rules().toGrow, 1);
+}
+
+TEST_F(AtTheTable, TheNaiadTakesAwayThePieceOfTheCardSheTakes) {
+  Rig("leaf-n", "leaf-f bud-d bud-f bud-n", kFaun, kNaiad);
+  app.Click("PlayOption");
+  TapHand("leaf-n");
+  ConfirmPlay();
+  EXPECT_EQ(Rules().toGrow, 2);
+  UseNaiad("leaf-f");
+  EXPECT_EQ(Rules().toGrow, 1);
+  EXPECT_THAT(Me().hand, Are("leaf-f"));
+}
+
+TEST_F(AtTheTable, AFluteAloneEarnsNoPieceEvenAfterTheNaiad) {
+  Rig("flute", "joker bud-d bud-f bud-n", kFaun, kNaiad);
+  app.Click("PlayOption");
+  TapHand("flute");
+  ConfirmPlay();
+  UseNaiad("bud-d");
+  EXPECT_EQ(Rules().toGrow, 0);
+  EXPECT_TRUE(app.CanClick("FinishButton"));
+}
+
+TEST_F(AtTheTable, FlowerSpotsAreThoseForFruitsAndOneForTheCommonFlower) {
+  for (const PlayerColor color : {PlayerColor::red, PlayerColor::blue, PlayerColor::blue}) {
+    TreeController& tree = *Rules().tree;
+    tree.SetPiece(*tree.GetPlaceHolders(TipoPieza::branch, false).at(0), color, true);
+    tree.SetPiece(*tree.GetPieces().back()->placeHolder.at(3), color, true);
+  }
+  const struct {
+    int fruits, flower, spots;
+  } reserves[] = {{3, 1, 2}, {3, 0, 1}, {0, 1, 3}, {0, 0, 0}};
+  for (const auto& [fruits, flower, spots] : reserves) {
+    Me().reserve = {.fruits = fruits, .flower = flower};
+    EXPECT_EQ(Rules().GetPlaceHolderCount(TipoPieza::flower), spots) << fruits << " and " << flower;
+  }
+}
+
+TEST_F(AtTheTable, TheGameDiscardsTheLightestCardsForAPlayerOutOfTime) {
+  Rig("leaf-d leaf-f leaf-n leaf-p bud-d bud-f bud-n bud-p", "joker flute flower-d branch-p");
+  for (const Link<Card>& card : Rules().hand->cards) card->peso = card->GetSpirit() == cardSpirit::naiade ? 1 : 2;
+  Rules().DiscardUpToSix();
+  EXPECT_THAT(Rules().discard, Are("leaf-n bud-n"));
+  EXPECT_EQ(Me().GetCardNumber(), kHandLimit);
+}
+
+TEST_F(AtTheTable, ABotPlacesAndPaysForTheVariantItChoseWhateverThePlayerChoseLast) {
+  Grow(TipoPieza::bud, 1);
+  Rig("flower-d", "leaf-d leaf-f leaf-n leaf-p");
+  app.Click("PlayOption");
+  TapHand("flower-d");
+  app.Run(1);
+  ASSERT_TRUE(app.Sees("ChooseLeft"));
+  app.Click("BackButton");
+
+  Bot().reserve.commonBranches = 1;
+  LetBotPlay("branch-d branch-n");
+  const auto& pieces = Rules().GetPieces();
+  EXPECT_EQ(pieces.rbegin()[1]->color, PlayerColor::none);
+  EXPECT_EQ(pieces.rbegin()[0]->color, Bot().color);
+  EXPECT_EQ(Bot().reserve, (PlayerReserve{.branches = 9}));
+}
+
+TEST_F(AtTheTable, ABotsFluteWakesBothFigures) {
+  Rig("leaf-d", "leaf-d joker leaf-n leaf-p", kFaun, kNaiad);
+  LetBotPlay("flute");
+  EXPECT_EQ(Me().reserve.commonBranches, 1);
+  EXPECT_THAT(Bot().hand, Are("joker"));
+  EXPECT_EQ(Rules().posTerra, kDryad);
+  EXPECT_EQ(Rules().posAqua, kPegee);
+}
+
+}  // namespace
+}  // namespace commonwood
