@@ -58,8 +58,9 @@ void Composition::Place(const Object& object, Visual* visual, const Inherited& i
     const std::optional<Affine> toScreen = place.Project(inherited.world);
     if (!toScreen) return;
     place.toScreen = *toScreen;
-    const Rank rank = canvas ? Rank{camera, canvas->sortingLayer.rank, canvas->order}
-                             : Rank{camera, visual->sortingLayer.rank, visual->order};
+    const Rank rank = canvas                ? Rank{camera, canvas->sortingLayer.rank, canvas->order}
+                      : visual->canvasOrder ? Rank{kAboveEveryCamera, 0, *visual->canvasOrder}
+                                            : Rank{camera, visual->sortingLayer.rank, visual->order};
     items.push_back({visual, place, rank, inherited.clip});
   };
 

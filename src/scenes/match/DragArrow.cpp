@@ -16,7 +16,7 @@ namespace commonwood {
 namespace {
 
 /// The whole crown as it may ever grow, and the trunk down to just above the hand.
-constexpr Rect kDropArea{{-11.5F, 1.5F}, {11.5F, 15.5F}};
+constexpr Rect kDropArea{{-11.5F, 2.8F}, {11.5F, 15.5F}};
 constexpr float kHighestArc = 1.1F;
 
 SpriteRenderer& AddLook(Object& object, const std::string& picture) {
