@@ -3,11 +3,13 @@
 #include <charconv>
 #include <vector>
 
+#include "board/Player.h"
+
 namespace commonwood {
 namespace {
 
-constexpr int kMostMembers = 5;  // A store lobby keeps one place more than the table has seats.
-constexpr int kMostBots = 3;
+constexpr int kMostMembers = kMaxSeats + 1;  // A store lobby keeps one place more than the table has seats.
+constexpr int kMostBots = kMaxSeats - 1;
 constexpr int kLocalMemberLimit = 2;
 constexpr std::string_view kEscapedDash = "{_@_}";
 

@@ -11,7 +11,7 @@ namespace commonwood {
 
 namespace {
 
-constexpr int kMostBots = 2;  // The host and this player take two of the four seats.
+constexpr int kMostBots = kMaxSeats - 2;  // The host and this player take two of the seats.
 
 }  // namespace
 

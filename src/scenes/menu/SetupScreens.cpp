@@ -11,7 +11,7 @@ namespace commonwood::kit {
 
 namespace {
 
-constexpr int kSeats = 4;
+
 constexpr float kSheetWidth = 900, kPortrait = 104, kInnerWidth = 176;
 
 Widget Sitter(Widget portrait, Widget caption) {
@@ -52,7 +52,7 @@ Widget SeatLook(Slot& seat, int index) {
 template <class Setup>
 Widget Seats(Setup& setup, bool forFriends) {
   return Row({}).Spacing(14).With([&setup, forFriends](Object& table) {
-    for (int index = 0; index < kSeats; ++index) {
+    for (int index = 0; index < kMaxSeats; ++index) {
       table.BuildChild("", [&](Object& self) {
         auto& seat = self.Add<Slot>();
         seat.me = index == 0;
