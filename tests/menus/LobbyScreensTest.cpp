@@ -22,6 +22,8 @@ using testing::ElementsAre;
 
 class LobbyScreens : public testing::Test, public driver::GameDriver {
  protected:
+  using Driver::Run;
+
   LobbyScreens() { ToMainMenu("Robin"); }
 
   void ClickIn(const char* parent, const char* button) { Click(*WaitFor(parent).Find(button)); }
@@ -36,7 +38,8 @@ class LobbyScreens : public testing::Test, public driver::GameDriver {
   }
 
   static bool OthersAreReady() {
-    return std::ranges::count_if(Menu().players, [](const auto& row) { return row->ready; }) == Hub().playersNum;
+    return std::ranges::count_if(Menu().players, [](const auto& row) { return row->ready; }) ==
+           Hub().playersNum;
   }
 
   static MatchData FriendMatch(int id, const std::vector<std::string>& seats) {
@@ -45,16 +48,20 @@ class LobbyScreens : public testing::Test, public driver::GameDriver {
     match.empty = false;
     match.withFriends = true;
     for (const std::string& seat : seats) {
-      match.players.push_back(std::make_shared<Player>(Player{.nombre = "was " + seat, .id = seat, .isBot = seat.starts_with("bot_")}));
+      match.players.push_back(std::make_shared<Player>(
+          Player{.nombre = "was " + seat, .id = seat, .isBot = seat.starts_with("bot_")}));
     }
     return match;
   }
 
-  static MatchGUI& SlotRow(std::size_t pos) { return *Menu().containerPartidas->Children().at(pos)->Get<MatchGUI>(); }
+  static MatchGUI& SlotRow(std::size_t pos) {
+    return *Menu().containerPartidas->Children().at(pos)->Get<MatchGUI>();
+  }
 
   static std::vector<std::string> SeatsOf(std::size_t pos) {
     std::vector<std::string> seats;
-    for (const SalaPlayer* seat : SlotRow(pos).Self().GetAllBelow<SalaPlayer>()) seats.push_back(seat->nickname->text);
+    for (const SalaPlayer* seat : SlotRow(pos).Self().GetAllBelow<SalaPlayer>())
+      seats.push_back(seat->nickname->text);
     return seats;
   }
 };

@@ -14,10 +14,12 @@ namespace {
 
 struct OtherPlayer : platform::TestClient {
   OtherPlayer(const driver::ServerProcess& server, const std::string& nickname)
-      : TestClient(server.Url(), nickname + std::string(40, 'k')), nickname(nickname), id(Register(nickname)) {}
+      : TestClient(server.Url(), nickname + std::string(40, 'k')),
+        nickname(nickname),
+        id(Register(nickname)) {}
 
   /// The answer to a later request shows that the server has taken this one.
-  void Tell(const std::string& request, const platform::Json& payload) {
+  void Tell(const std::string& request, const Json& payload) {
     Emit(request, payload);
     Ask("GetFriends", {{"player", id}}, "Friends");
   }
@@ -29,7 +31,9 @@ struct OtherPlayer : platform::TestClient {
     Tell("CreateRoom", {{"id", id}, {"nombre", nickname}});
   }
 
-  void Answer(const char* request) { Tell(request, {{"id", id}, {"nombre", nickname}, {"room", Hub().friendId}}); }
+  void Answer(const char* request) {
+    Tell(request, {{"id", id}, {"nombre", nickname}, {"room", Hub().friendId}});
+  }
 
   std::string nickname, id;
 };
@@ -56,7 +60,9 @@ class Social : public testing::Test {
   }
 
   void InviteBoth() {
-    for (const char* button : {"Play online", "With friends", "Continue", "ChooseFriend", "PickFriend", "ChangeSeat"}) game.Click(button);
+    for (const char* button :
+         {"Play online", "With friends", "Continue", "ChooseFriend", "PickFriend", "ChangeSeat"})
+      game.Click(button);
     game.Click(*game.WaitFor("Seat2").Find("ChooseFriend"));
     game.Click("PickFriend");
     game.Click("Send invitations");
@@ -132,7 +138,8 @@ TEST_F(Social, TheHostWaitsForEveryAnswer) {
   game.Run(1);
   EXPECT_FALSE(game.CanClick("ReadyButton")) << "Ann has no row yet";
 
-  ann.Tell("SendPlayerData", {{"id", ann.id}, {"nombre", "Ann"}, {"color", "2"}, {"ready", "False"}, {"room", Hub().friendId}});
+  ann.Tell("SendPlayerData",
+           {{"id", ann.id}, {"nombre", "Ann"}, {"color", "2"}, {"ready", "False"}, {"room", Hub().friendId}});
   Await([this] { return game.CanClick("ReadyButton"); });
   ann.Tell("PlayerLeft", {{"id", ann.id}, {"room", Hub().friendId}});
   game.WaitFor("PlayerLeft", 300);
