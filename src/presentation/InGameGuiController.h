@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class InGameGuiController : public Component {
   bool ready = false;
   /// The player has been reminded of an unused spirit during this placing.
   bool skip = false;
+  /// The seat whose turn was the last to begin, and whether the local player has since ended theirs.
+  std::optional<std::string> announcedSeat;
+  bool turnOver = false;
+  /// How many cards the draw under way takes.
+  int cardsToDraw = 0;
 
   std::vector<Link<EnemyGuiController>> enemies;
   Link<EnemyGuiController> player;

@@ -51,6 +51,7 @@ class LabelLocator : public Component {
   void LocateFlower(const Player& seat, bool reset);
   void ShowOnly(PieceVariant variant, PlayerColor color);
   void Offer(TipoPieza kind, PlayerColor left, PlayerColor right);
+  void MoveMarker(Object& position) const;
   void MarkChoice(bool left);
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "board/PlayerController.h"
+#include "match/MainController.h"
+#include "presentation/SeatBanner.h"
+
+namespace commonwood {
+
+/// Announces the seat whose turn begins.
+class EnemyTurnPanel : public SeatBanner {
+ public:
+  void OnEnable() override { Fill(Hub().playerController->GetPlayerByID(Hub().currentPlayer)); }
+};
+
+}  // namespace commonwood

@@ -1,0 +1,58 @@
+// The pause menu, the sound settings and the lost connection.
+#include "engine/ui/Image.h"
+#include "match/MainController.h"
+#include "match/SaveController.h"
+#include "platform/Assets.h"
+#include "platform/Files.h"
+#include "presentation/InGameGuiController.h"
+
+namespace commonwood {
+
+void InGameGuiController::ShowMenu() {
+  if (!Hub().ready) return;
+  Time().timeScale = 0;
+  gameMenu->SetActive(true);
+}
+
+void InGameGuiController::Resume() {
+  Time().timeScale = 1;
+  gameMenu->SetActive(false);
+}
+
+void InGameGuiController::ExitToMainMenu() {
+  Time().timeScale = 1;
+  Hub().BackToMainmenu(false);
+  // The hub has forgotten the match, which stays on the screen until the menu has loaded.
+  StopAllRoutines();
+}
+
+void InGameGuiController::ExitToDesktop() {
+  Time().timeScale = 1;
+  App().Quit();
+}
+
+void InGameGuiController::SetSoundFx(bool v) { Hub().saveController->Add("soundFx", v ? 1.F : 0.F); }
+
+void InGameGuiController::SetSoundMusic(bool v) { Hub().saveController->Add("soundMusic", v ? 1.F : 0.F); }
+
+void InGameGuiController::SetMusic(float v) {
+  for (const char* key : {"soundFx", "soundMusic"}) Hub().saveController->Add(key, v / 10);
+}
+
+void InGameGuiController::ShowDisconnected() { errorPanels[kLostConnection]->SetActive(true); }
+
+void InGameGuiController::CleanAll() {
+  Hub().disconnected.RemoveAllListeners();
+  Hub().disconnectedButton.RemoveAllListeners();
+}
+
+void InGameGuiController::ShowScreenShoot(const std::string& filename) {
+  try {
+    screenShootImg->picture = Picture::FromBytes(filename, platform::ReadFile(filename).value_or(""));
+    screenShootPanel->SetActive(true);
+  } catch (const platform::AssetError& error) {
+    LogError("{}", error.what());
+  }
+}
+
+}  // namespace commonwood

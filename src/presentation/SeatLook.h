@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Prelude.h"
+#include "board/Player.h"
+
+namespace commonwood {
+
+Color SeatColor(PlayerColor color);
+/// The seat's avatar on a disc of its colour.
+Picture AvatarOf(const Player& seat);
+
+}  // namespace commonwood

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "Prelude.h"
+#include "engine/ui/Image.h"
+
+namespace commonwood {
+
+class PlaySound;
+class localizeUIText;
+
+/// The panel that ends a match: won, lost or drawn.
+class WinnerLose : public Component {
+ public:
+  Link<Image> image;
+  Picture win, lose, draw;
+  /// The headline and the line under it. "%P%" stands for the winner.
+  Link<localizeUIText> text, reason;
+  std::string winText, loseText, drawText;
+  std::string winReason, loseReason, drawReason;
+  Link<PlaySound> winSound, loseSound;
+
+  void OnEnable() override;
+};
+
+}  // namespace commonwood
