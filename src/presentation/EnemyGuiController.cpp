@@ -30,7 +30,7 @@ void EnemyGuiController::SetPlayerRef(PlayerPtr pRef) {
   playerRef = std::move(pRef);
   Log("Linkeado con {}", playerRef->nombre);
 
-  const Color color = SeatColor(playerRef->color);
+  const Color color = Hub().GenColor(playerRef->color);
   if (branchColor) branchColor->color = color;
   for (const auto& piece : ownPieces) piece->picture = piece->picture.Coloured(color);
   avatar->picture = AvatarOf(*playerRef);

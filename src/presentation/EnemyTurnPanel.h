@@ -9,7 +9,7 @@ namespace commonwood {
 /// Announces the seat whose turn begins.
 class EnemyTurnPanel : public SeatBanner {
  public:
-  void OnEnable() override { Fill(Hub().playerController->GetPlayerByID(Hub().currentPlayer)); }
+  void OnEnable() override { Fill(Hub().playerController->GetCurrentPlayer()); }
 };
 
 }  // namespace commonwood

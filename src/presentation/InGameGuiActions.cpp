@@ -1,5 +1,5 @@
 // What the player's buttons do during a turn, and the panels that the rules ask for.
-#include "board/LoadSpirit.h"
+#include "board/spirits/LoadSpirit.h"
 #include "match/MainController.h"
 #include "presentation/ArrowScript.h"
 #include "presentation/DinamicText.h"

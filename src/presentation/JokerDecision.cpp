@@ -1,7 +1,6 @@
 #include "presentation/JokerDecision.h"
 
-#include "board/OrderCards.h"
-#include "board/PlayerController.h"
+#include "board/cards/OrderCards.h"
 #include "match/MainController.h"
 #include "rules/Game.h"
 
@@ -16,15 +15,13 @@ void JokerDecision::OnEnable() {
   Game& game = *Hub().gameController;
   game.hand->DisableItems();
 
-  const CardFaces selected = game.SelectedFaces();
-  const auto hasSlot = [&game](cardItem item) { return game.GetPlaceHolderCount(ItemToPiece(item)) > 0; };
-  const bool hasBlossom = Hub().playerController->GetPlayer().reserve.Blossoms() > 0;
+  const Playability play = game.CurrentPlay();
   for (std::size_t i = 0; i < options.size(); ++i) {
     const cardItem item = kPlaceableItems[i];
-    options[i]->SetActive(hasSlot(item) && !Excludes(selected, item) && (item != cardItem::flower || hasBlossom));
+    options[i]->SetActive(play.room.Takes(item) && !Excludes(play.selected, item));
   }
-  Log("No temenos una carta de flor seleccionada: {} {} {}", hasSlot(cardItem::flower),
-      !Excludes(selected, cardItem::flower), hasBlossom);
+  Log("No temenos una carta de flor seleccionada: {} {} {}", play.room.flower > 0,
+      !Excludes(play.selected, cardItem::flower), play.room.blossoms > 0);
   noOptions->SetActive(std::ranges::none_of(options, [](const auto& option) { return option->IsActive(); }));
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "match/MainController.h"
-#include "presentation/SeatLook.h"
 #include "rules/Game.h"
 #include "tutorial/TutorialController.h"
 
@@ -78,7 +77,7 @@ void LabelLocator::LocateFlower(const Player& seat, bool reset) {
 
 void LabelLocator::ShowOnly(PieceVariant variant, PlayerColor color) {
   Image& image = *cards.at(variant)->GetBelow<Image>();
-  image.picture = image.picture.Coloured(SeatColor(color));
+  image.picture = image.picture.Coloured(Hub().GenColor(color));
   cards.at(variant)->SetActive(true);
   MoveMarker(*positions.at(variant));
 }

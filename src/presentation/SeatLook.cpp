@@ -5,10 +5,8 @@
 
 namespace commonwood {
 
-Color SeatColor(PlayerColor color) { return Hub().GenColor(static_cast<int>(color)); }
-
 Picture AvatarOf(const Player& seat) {
-  return Hub().loaders->colorLoader.GetAvatar(seat.avatar).Coloured(SeatColor(seat.color));
+  return Hub().loaders->colorLoader.GetAvatar(seat.avatar).Coloured(Hub().GenColor(seat.color));
 }
 
 }  // namespace commonwood

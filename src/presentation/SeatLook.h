@@ -5,7 +5,6 @@
 
 namespace commonwood {
 
-Color SeatColor(PlayerColor color);
 /// The seat's avatar on a disc of its colour.
 Picture AvatarOf(const Player& seat);
 

@@ -1,7 +1,6 @@
 #include "presentation/WinnerLose.h"
 
 #include "board/PlayerController.h"
-#include "engine/ui/Text.h"
 #include "localization/localizeUIText.h"
 #include "match/MainController.h"
 #include "menus/PlaySound.h"
@@ -11,11 +10,12 @@ namespace commonwood {
 void WinnerLose::OnEnable() {
   PlayerController& seats = *Hub().playerController;
   const Player* winner = seats.GetWinner();
+  if (winner) text->Self().Get<localizeUIText>()->name = winner->GetNombre();
   const auto show = [&](const Picture& picture, const std::string& headline, const std::string& why,
                         const Link<PlaySound>& sound) {
     image->picture = picture;
-    text->Show(headline, winner ? winner->GetNombre() : "");
-    reason->Show(why);
+    text->text = headline;
+    reason->text = why;
     if (sound) sound->Play();
   };
 

@@ -4,11 +4,11 @@
 
 #include "Prelude.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace commonwood {
 
 class PlaySound;
-class localizeUIText;
 
 /// The panel that ends a match: won, lost or drawn.
 class WinnerLose : public Component {
@@ -16,7 +16,7 @@ class WinnerLose : public Component {
   Link<Image> image;
   Picture win, lose, draw;
   /// The headline and the line under it. "%P%" stands for the winner.
-  Link<localizeUIText> text, reason;
+  Link<Text> text, reason;
   std::string winText, loseText, drawText;
   std::string winReason, loseReason, drawReason;
   Link<PlaySound> winSound, loseSound;
