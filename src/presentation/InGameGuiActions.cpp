@@ -40,7 +40,8 @@ void InGameGuiController::PlayAction() {
 bool InGameGuiController::IsBusy() const {
   // The naiad's use lasts through her draw, which is the player's to make.
   const bool casting = state == State::Place && LoadSpirit::inUse;
-  return committed || casting || Hub().gameController->busy;
+  const bool growing = state == State::Grow && !Hub().gameController->trunk;
+  return committed || casting || growing;
 }
 
 bool InGameGuiController::Commit() {

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/Player.h"
+#include "engine/render/Picture.h"
 
 namespace commonwood {
 

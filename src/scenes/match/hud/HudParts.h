@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "presentation/InGameGuiController.h"
 #include "presentation/PieceVariant.h"
 #include "scenes/kit/Kit.h"

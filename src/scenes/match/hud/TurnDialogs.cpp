@@ -1,13 +1,13 @@
 // The questions and warnings that interrupt a turn.
 #include "board/PlayerController.h"
 #include "content/Sounds.h"
+#include "engine/ui/Image.h"
 #include "match/MainController.h"
 #include "menus/PlaySound.h"
 #include "presentation/JokerDecision.h"
 #include "presentation/SpiritPlaceHolderScript.h"
 #include "scenes/match/hud/EveryFrame.h"
 #include "scenes/match/hud/HudParts.h"
-#include "engine/ui/Image.h"
 
 namespace commonwood {
 namespace {
