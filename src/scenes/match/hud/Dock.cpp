@@ -20,7 +20,11 @@ constexpr float kUpperRow = -kButtonHeight - 2 * kGap;
 Widget Option(InGameGuiController& gui, std::string name, const std::string& icon, std::string title,
               std::string caption, Action act, Color face = kPaper) {
   const auto line = [](std::string key, float size, float height, float top) {
-    return Label(std::move(key)).FontSize(size).Size(150, height).TextAlign(Align::Start).At(kTopLeft, {45, top});
+    return Label(std::move(key))
+        .FontSize(size)
+        .Size(150, height)
+        .TextAlign(Align::Start)
+        .At(kTopLeft, {45, top});
   };
   const auto choose = [&gui, act = std::move(act)] {
     gui.optionsPanel->SetActive(false);
@@ -42,17 +46,21 @@ Widget::Step Unless(std::string excuse) {
     rule.text = self.Find("Caption")->Get<Text>();
     rule.enableText = rule.text->text;
     rule.disableText = excuse;
+    // The rest of a disabled button fades, but the reason must stay legible.
+    self.Add<EveryFrame>([&rule](Object&) { rule.text->Self().opacity = 1; });
   };
 }
 
 Widget Options(InGameGuiController& gui) {
   return Column({
-                    Option(gui, "PlayOption", "cards", "Play cards"_tr, "Place your pieces"_tr,
-                           [&gui] { gui.PlayAction(); }, kAccent)
+                    Option(
+                        gui, "PlayOption", "cards", "Play cards"_tr, "Place your pieces"_tr,
+                        [&gui] { gui.PlayAction(); }, kAccent)
                         .With(Unless<PlayCardOptions>("No card to play"_tr)),
                     Option(gui, "DrawOption", "draw", "Draw"_tr, "Two from the river"_tr,
                            [&gui] { gui.DrawCard(kCardsPerDraw); }),
-                    Option(gui, "GrowOption", "grow", "Grow"_tr, "Once in a match"_tr, [&gui] { gui.GrowAction(); })
+                    Option(gui, "GrowOption", "grow", "Grow"_tr, "Once in a match"_tr,
+                           [&gui] { gui.GrowAction(); })
                         .With(Unless<trunkOption>("Trunk already used"_tr)),
                 })
       .Spacing(kGap)
@@ -64,7 +72,8 @@ Widget Options(InGameGuiController& gui) {
 
 /// There only while stepping back is possible.
 Widget Back(InGameGuiController& gui) {
-  Widget button = IconButton("back", [&gui] { gui.Back(); }).Named("BackButton").Size(kButtonHeight, kButtonHeight);
+  Widget button =
+      IconButton("back", [&gui] { gui.Back(); }).Named("BackButton").Size(kButtonHeight, kButtonHeight);
   return Layer("Back", {std::move(button).At(kTopLeft, {0, kUpperRow}).Appearing().Hidden()})
       .Into(gui.backs)
       .With(Always([&gui](Object& self) {
@@ -74,10 +83,13 @@ Widget Back(InGameGuiController& gui) {
 
 /// Greys the button while a confirmed action plays out.
 Widget::Step IdleOnly(const InGameGuiController& gui) {
-  return Always([&gui](Object& self) { self.GetBelow<Button>()->interactable = Hub().gameController && !gui.IsBusy(); });
+  return Always([&gui](Object& self) {
+    self.GetBelow<Button>()->interactable = Hub().gameController && !gui.IsBusy();
+  });
 }
 
-Widget Confirm(InGameGuiController& gui, std::string name, std::string key, Link<Object>& link, Action confirm) {
+Widget Confirm(InGameGuiController& gui, std::string name, std::string key, Link<Object>& link,
+               Action confirm) {
   const auto once = [&link, confirm = std::move(confirm)] {
     link->SetActive(false);
     confirm();
@@ -94,10 +106,13 @@ Widget Confirm(InGameGuiController& gui, std::string name, std::string key, Link
 
 Widget Finish(InGameGuiController& gui) {
   return DockSheet({
-                       PrimaryButton("End turn"_tr, [&gui] { gui.ConfirmPlace(); }, "check")
+                       PrimaryButton(
+                           "End turn"_tr, [&gui] { gui.ConfirmPlace(); }, "check")
                            .Named("FinishButton")
                            .Size(180, 52),
-                       Note("Until then, you can take a new piece back by its arrow."_tr).FontSize(14).Size(180, 68),
+                       Note("Until then, you can take a new piece back by its arrow."_tr)
+                           .FontSize(14)
+                           .Size(180, 68),
                    })
       .Appearing()
       .Hidden()
@@ -116,8 +131,10 @@ void BuildDock(Object& canvas, InGameGuiController& gui) {
   BuildPrompts(canvas, dock, gui);
   BuildPlaceItems(dock, gui);
 
-  Widget play = Confirm(gui, "ToPlaceButton", "Play these"_tr, gui.toPlaceButton, [&gui] { gui.ConfirmSpirit(); });
-  Widget discard = Confirm(gui, "DiscardButton", "Discard"_tr, gui.discardButton, [&gui] { gui.ConfirmDiscard(); });
+  Widget play =
+      Confirm(gui, "ToPlaceButton", "Play these"_tr, gui.toPlaceButton, [&gui] { gui.ConfirmSpirit(); });
+  Widget discard =
+      Confirm(gui, "DiscardButton", "Discard"_tr, gui.discardButton, [&gui] { gui.ConfirmDiscard(); });
   Layer("Orders",
         {
             Options(gui),
