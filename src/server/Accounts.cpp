@@ -55,7 +55,7 @@ void Accounts::Load(const Request& request) {
   const std::string player = HolderOf(request.Text("player")).value_or(request.player);
   if (!player.empty()) Bind(request.peer, player);
   request.Answer("FriendId", {{"id", player}});
-  request.AnswerRows("Loaded", Json::array({{{"rows", matches.RecordsOf(player)}}}));
+  request.AnswerRows("Loaded", Json::array({{{"rows", matches.RecordsOf(player, true)}}}));
 }
 
 void Accounts::RemoveAccount(const Request& request) {
@@ -96,8 +96,9 @@ void Accounts::GetToken(const Request& request) {
 }
 
 void Accounts::SendNotification(const Request& request) {
-  switchboard.Push(request.Text("token"), platform::wire::kPushMessage,
-                   {{"title", request.Text("title")}, {"body", request.Text("msg")}});
+  switchboard.Push(request.Text("token"),
+                   Encode(platform::wire::kPushMessage,
+                          {{"title", request.Text("title")}, {"body", request.Text("msg")}}));
 }
 
 std::optional<std::string> Accounts::HolderOf(const std::string& platformAccount) {

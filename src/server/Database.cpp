@@ -16,7 +16,7 @@ constexpr const char* kSchema = R"(
   PRAGMA synchronous = FULL;
   PRAGMA foreign_keys = ON;
   PRAGMA temp_store = MEMORY;
-  PRAGMA cache_size = -49152;
+  PRAGMA cache_size = -16384;
 
   CREATE TABLE IF NOT EXISTS players (
     id TEXT PRIMARY KEY,

@@ -19,6 +19,7 @@ constexpr int64_t kMostMatches = 32;
 constexpr auto kTimeToJoin = 60s;
 /// A resuming device names the last version before it has shown it, and may have to ask again.
 constexpr auto kTimeToAskAgain = 60s;
+constexpr size_t kAnnouncementBytesKept = 64 << 20;
 
 // The values of matches.finished.
 constexpr int64_t kUnderWay = 0;
@@ -55,7 +56,7 @@ void Matches::CreateMatch(const Request& request) {
     id = database.Number(
         "INSERT INTO matches (owner, turn, version, waiting_since) VALUES (?, ?, ?, ?) RETURNING id",
         {owner, request.Text("turno"), request.Integer("version"), Stored(request.time)});
-    database.Run("INSERT INTO records VALUES (?, ?)", {*id, request.Text("data")});
+    Store(*id, request.Text("data"));
     // A seat whose account has gone meanwhile is held by nobody, like a bot's.
     for (int seat = 0; const std::string& player : players) {
       database.Run(R"(INSERT INTO participants (match, player, seat, joined)
@@ -85,7 +86,7 @@ void Matches::UpdateMatch(const Request& request) {
   const int version = request.Integer("version");
   if (match.finished || version <= match.version || request.player != match.Awaited()) {
     // Most likely the repeat of an upload whose echo was lost.
-    request.Answer("Match", Announcement(match));
+    switchboard.Send(request.peer, Announcement(match));
     throw Refusal(version <= match.version ? "the version is not new" : "not this player's turn");
   }
 
@@ -96,9 +97,9 @@ void Matches::UpdateMatch(const Request& request) {
       "UPDATE matches SET turn = ?, version = ?, uploads = uploads + 1, finished = ?, waiting_since = ? "
       "WHERE id = ?",
       {match.turn, match.version, match.finished ? kFinished : kUnderWay, Stored(request.time), match.id});
-  database.Run("UPDATE records SET data = ? WHERE match = ?", {request.Text("data"), match.id});
+  Store(match.id, request.Text("data"));
   if (match.finished) NoteHasLast(match, request.player, request.time);
-  switchboard.Send(match.participants, "Match", Announcement(match));
+  switchboard.Send(match.participants, Announcement(match));
 }
 
 void Matches::GetMatch(const Request& request) {
@@ -108,7 +109,7 @@ void Matches::GetMatch(const Request& request) {
   if (match.finished && request.Integer("version") >= match.version) {
     NoteHasLast(match, request.player, request.time);
   }
-  request.Answer("Match", Announcement(match));
+  switchboard.Send(request.peer, Announcement(match));
 }
 
 void Matches::CheckBots(const Request& request) {
@@ -118,7 +119,7 @@ void Matches::CheckBots(const Request& request) {
 }
 
 void Matches::GetAllMatches(const Request& request) {
-  const Json stored = RecordsOf(request.player);
+  const Json stored = RecordsOf(request.player, false);
   for (const Json& data : stored) {
     const Json names = OtherNicknames(data["private_id"], data["Data"], request.player);
     request.Answer("Matches",
@@ -127,13 +128,14 @@ void Matches::GetAllMatches(const Request& request) {
   request.Answer("MatchesEnd", Json::object());
 }
 
-Json Matches::RecordsOf(const std::string& player) {
+Json Matches::RecordsOf(const std::string& player, bool toResume) {
   // Anyone can name a player in a match, so those that the player has joined come before the limit.
   return database.Rows(R"(
       SELECT (SELECT data FROM records WHERE match = id) AS Data, id AS private_id
-      FROM (SELECT id FROM participants JOIN matches ON id = match WHERE player = ?
+      FROM (SELECT id FROM participants JOIN matches ON id = match
+            WHERE player = ? AND (NOT ? OR (joined AND NOT has_last))
             ORDER BY has_last, joined DESC, finished, id DESC LIMIT ?))",
-                       {player, kMostMatches});
+                       {player, toResume, kMostMatches});
 }
 
 void Matches::CameOnline(const std::string& player, Time now) {
@@ -164,9 +166,7 @@ void Matches::Sweep(Time now) {
     database.Run("DELETE FROM participants WHERE match = ? AND NOT has_last", {row["id"].get<int64_t>()});
     Settle(row["id"], now);
   }
-  for (const Json& row : waiting(kSeenByAll, kTimeToAskAgain)) {
-    database.Run("DELETE FROM matches WHERE id = ?", {row["id"].get<int64_t>()});
-  }
+  for (const Json& row : waiting(kSeenByAll, kTimeToAskAgain)) Delete(row["id"]);
 }
 
 Matches::Match Matches::Find(int64_t id) {
@@ -191,9 +191,33 @@ Matches::Match Matches::FindForPoll(const Request& request) {
   throw Refusal("not a participant");
 }
 
-Json Matches::Announcement(const Match& match) {
-  return Rows(match.version, database.Text("SELECT data FROM records WHERE match = ?", {match.id}).value(),
-              match.turn, match.owner);
+Frame Matches::Announcement(const Match& match) {
+  if (const auto last = announced.find(match.id);
+      last != announced.end() && last->second.version == match.version && last->second.owner == match.owner) {
+    return last->second.frame;
+  }
+  std::string record = database.Text("SELECT data FROM records WHERE match = ?", {match.id}).value();
+  const Frame frame = Encode("Match", Rows(match.version, std::move(record), match.turn, match.owner));
+  ForgetAnnouncement(match.id);
+  while (announcedBytes > kAnnouncementBytesKept) ForgetAnnouncement(announced.begin()->first);
+  announced[match.id] = {match.version, match.owner, frame};
+  announcedBytes += frame->size();
+  return frame;
+}
+
+void Matches::ForgetAnnouncement(int64_t match) {
+  if (const auto last = announced.extract(match)) announcedBytes -= last.mapped().frame->size();
+}
+
+void Matches::Store(int64_t match, const std::string& record) {
+  database.Run("REPLACE INTO records VALUES (?, ?)", {match, record});
+  // After a failed commit, the same version may come again with another record.
+  ForgetAnnouncement(match);
+}
+
+void Matches::Delete(int64_t match) {
+  database.Run("DELETE FROM matches WHERE id = ?", {match});
+  ForgetAnnouncement(match);
 }
 
 /// A device pairs these names with the record's seats in order, and each uploader orders the seats
@@ -214,7 +238,7 @@ void Matches::SendId(const Match& match, const std::string& player) {
   // Someone who has moved on to another lobby would take it for that lobby's match.
   const std::string room = rooms.RoomOf(player);
   if (!room.empty() && room != match.owner) return;
-  switchboard.Send({player}, "ReciveMatchId", {{"matchId", match.id}, {"current", match.turn}});
+  switchboard.Send({player}, Encode("ReciveMatchId", {{"matchId", match.id}, {"current", match.turn}}));
 }
 
 void Matches::NoteJoined(const Match& match, const std::string& player) {
@@ -236,7 +260,7 @@ void Matches::Settle(int64_t match, Time now) {
 
 void Matches::Drop(const Match& match, const std::string& player, Time now) {
   const std::vector<std::string>& seats = match.participants;
-  if (seats.size() <= 1) return database.Run("DELETE FROM matches WHERE id = ?", {match.id});
+  if (seats.size() <= 1) return Delete(match.id);
 
   database.Run("DELETE FROM participants WHERE match = ? AND player = ?", {match.id, player});
   if (player == match.owner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ class Matches {
   void CheckBots(const Request& request);
   void GetAllMatches(const Request& request);
 
-  /// Rows of `Data` and `private_id`: matches under way first, and of those the newest.
-  Json RecordsOf(const std::string& player);
+  /// Rows of `Data` and `private_id`: matches under way first, and of those the newest. `toResume`
+  /// leaves out those that the player never joined or has seen the end of.
+  Json RecordsOf(const std::string& player, bool toResume);
 
   /// Tells a guest who was offline when a match began which match it is in.
   void CameOnline(const std::string& player, Time now);
@@ -49,11 +51,21 @@ class Matches {
     const std::string& Awaited() const { return Has(turn) ? turn : owner; }
   };
 
+  struct Announced {
+    int64_t version = 0;
+    std::string owner;
+    Frame frame;
+  };
+
   /// Without participants when there is no such match.
   Match Find(int64_t id);
   /// Refuses anyone but a participant, with an answer that holds no record.
   Match FindForPoll(const Request& request);
-  Json Announcement(const Match& match);
+  /// The event "Match". Polls ask for the same one over and over, so it is kept once encoded.
+  Frame Announcement(const Match& match);
+  void ForgetAnnouncement(int64_t match);
+  void Store(int64_t match, const std::string& record);
+  void Delete(int64_t match);
   Json OtherNicknames(int64_t match, const std::string& record, const std::string& player);
   void SendId(const Match& match, const std::string& player);
   void NoteJoined(const Match& match, const std::string& player);
@@ -66,6 +78,8 @@ class Matches {
   Switchboard& switchboard;
   Rooms& rooms;
   std::chrono::milliseconds abandonAfter;
+  std::map<int64_t, Announced> announced;
+  size_t announcedBytes = 0;
 };
 
 }  // namespace server

@@ -79,7 +79,7 @@ std::string Request::TypedId(const char* member) const {
 }
 
 void Request::Answer(std::string_view event, const Json& answer) const {
-  switchboard.Send(peer, event, answer);
+  switchboard.Send(peer, Encode(event, answer));
 }
 
 void Request::AnswerRows(std::string_view event, Json rows) const {

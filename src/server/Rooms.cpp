@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::chrono::seconds kTimeToReconnect{10};
 constexpr int kMostInvitationsShown = 50;
-constexpr int kMostBots = 8;
+constexpr int kMostSeats = 4;
 
 Json Introduction(const std::string& player, const std::string& name) {
   return {{"id", player}, {"nombre", name}};
@@ -26,7 +26,7 @@ void Unlist(std::map<std::string, std::set<std::string>>& invitations, const std
 void Rooms::CreateInvitation(const Request& request) {
   const std::vector<std::string> guests = request.Ids("ids");
   const int bots = request.Integer("bots");
-  Require(bots >= 0 && bots <= kMostBots, "an impossible number of bots");
+  Require(bots >= 0 && 1 + std::ssize(guests) + bots <= kMostSeats, "an impossible number of seats");
   for (const std::string& guest : guests) {
     Require(guest != request.player && !Nickname(guest).empty(), "a guest is no other player");
   }
@@ -75,13 +75,13 @@ void Rooms::JoinRoom(const Request& request) {
   Leave(request.player);
   rooms.at(owner).members.push_back(request.player);
   roomOfPlayer[request.player] = owner;
-  switchboard.Send({owner}, "PlayerConnected", Introduction(request.player, request.Text("nombre")));
+  switchboard.Send({owner}, Encode("PlayerConnected", Introduction(request.player, request.Text("nombre"))));
 }
 
 void Rooms::RefuseRoom(const Request& request) {
   const std::string& owner = request.Text("room");
   Require(Withdraw(owner, request.player), "no such invitation");
-  switchboard.Send({owner}, "PlayerReject", Introduction(request.player, request.Text("nombre")));
+  switchboard.Send({owner}, Encode("PlayerReject", Introduction(request.player, request.Text("nombre"))));
 }
 
 void Rooms::SendPlayerData(const Request& request) {
@@ -90,7 +90,7 @@ void Rooms::SendPlayerData(const Request& request) {
   Json row = Introduction(request.player, request.Text("nombre"));
   row["color"] = request.Text("color");
   row["ready"] = request.Text("ready");
-  switchboard.Send(rooms.at(owner).members, "UpdatePlayerData", row);
+  switchboard.Send(rooms.at(owner).members, Encode("UpdatePlayerData", row));
 }
 
 void Rooms::PlayerLeft(const Request& request) {
@@ -120,7 +120,7 @@ void Rooms::Forget(const std::string& player) {
   Leave(player);
   for (const auto& [owner, room] : rooms) {
     if (Withdraw(owner, player))
-      switchboard.Send({owner}, "PlayerReject", Introduction(player, Nickname(player)));
+      switchboard.Send({owner}, Encode("PlayerReject", Introduction(player, Nickname(player))));
   }
 }
 
@@ -148,7 +148,7 @@ void Rooms::Leave(const std::string& player) {
   const std::string owner = RoomOf(player);
   if (owner.empty()) return;
   std::vector<std::string>& members = rooms.at(owner).members;
-  switchboard.Send(members, "PlayerLeft", {{"id", player}});
+  switchboard.Send(members, Encode("PlayerLeft", {{"id", player}}));
   if (player == owner) return Dissolve(owner);
   std::erase(members, player);
   roomOfPlayer.erase(player);

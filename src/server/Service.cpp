@@ -23,8 +23,9 @@ bool Service::Connect(Peer& peer, Time now) {
   if (switchboard.CountConnections(peer) >= kMostConnectionsPerKey) return false;
   switchboard.Add(peer);
   Attempt("a connection", [&] {
-    if (peer.forPush) return switchboard.Send(peer, wire::kPushToken, {{"token", PushToken(peer.keyHash)}});
-    switchboard.Send(peer, "Connected", Json::object());
+    if (peer.forPush)
+      return switchboard.Send(peer, Encode(wire::kPushToken, {{"token", PushToken(peer.keyHash)}}));
+    switchboard.Send(peer, Encode("Connected", Json::object()));
     const std::string player = accounts.PlayerOf(peer);
     rooms.CameOnline(player);
     matches.CameOnline(player, now);
@@ -34,6 +35,7 @@ bool Service::Connect(Peer& peer, Time now) {
 
 void Service::Disconnect(Peer& peer, Time now) {
   switchboard.Remove(peer);
+  if (peer.forPush) return;
   Attempt("a disconnection", [&] {
     const std::string player = accounts.PlayerOf(peer);
     if (!switchboard.IsOnline(player)) rooms.WentOffline(player, now);

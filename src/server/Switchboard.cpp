@@ -8,10 +8,6 @@
 namespace server {
 namespace {
 
-Frame Encode(std::string_view event, const Json& payload) {
-  return std::make_shared<const std::string>(platform::wire::EncodeEvent(event, payload));
-}
-
 std::string AddressOf(const Peer& peer) { return peer.forPush ? PushToken(peer.keyHash) : peer.keyHash; }
 
 auto At(const std::unordered_multimap<std::string, Peer*>& peers, const std::string& address) {
@@ -20,6 +16,10 @@ auto At(const std::unordered_multimap<std::string, Peer*>& peers, const std::str
 }
 
 }  // namespace
+
+Frame Encode(std::string_view event, const Json& payload) {
+  return std::make_shared<const std::string>(platform::wire::EncodeEvent(event, payload));
+}
 
 void Switchboard::Add(Peer& peer) {
   (peer.forPush ? byPushToken : byKeyHash).emplace(AddressOf(peer), &peer);
@@ -39,19 +39,14 @@ size_t Switchboard::CountConnections(const Peer& ofSameInstallation) const {
 
 bool Switchboard::IsOnline(const std::string& player) { return !PeersOf(player).empty(); }
 
-void Switchboard::Send(Peer& peer, std::string_view event, const Json& payload) {
-  held.emplace_back(&peer, Encode(event, payload));
-}
-
-void Switchboard::Send(const std::vector<std::string>& players, std::string_view event, const Json& payload) {
-  const Frame frame = Encode(event, payload);
+void Switchboard::Send(const std::vector<std::string>& players, const Frame& frame) {
   for (const std::string& player : players) {
-    for (Peer* peer : PeersOf(player)) held.emplace_back(peer, frame);
+    for (Peer* peer : PeersOf(player)) Send(*peer, frame);
   }
 }
 
-void Switchboard::Push(const std::string& token, std::string_view event, const Json& payload) {
-  for (const auto& [address, peer] : At(byPushToken, token)) Send(*peer, event, payload);
+void Switchboard::Push(const std::string& token, const Frame& frame) {
+  for (const auto& [address, peer] : At(byPushToken, token)) Send(*peer, frame);
 }
 
 void Switchboard::Deliver() {

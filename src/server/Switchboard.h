@@ -11,6 +11,8 @@
 
 namespace server {
 
+Frame Encode(std::string_view event, const Json& payload);
+
 /// Knows who is connected, and holds every outgoing event until what it tells of is on disk.
 /// Events are addressed to players, so they also find a device that has reconnected.
 class Switchboard {
@@ -22,9 +24,9 @@ class Switchboard {
   size_t CountConnections(const Peer& ofSameInstallation) const;
   bool IsOnline(const std::string& player);
 
-  void Send(Peer& peer, std::string_view event, const Json& payload);
-  void Send(const std::vector<std::string>& players, std::string_view event, const Json& payload);
-  void Push(const std::string& token, std::string_view event, const Json& payload);
+  void Send(Peer& peer, Frame frame) { held.emplace_back(&peer, std::move(frame)); }
+  void Send(const std::vector<std::string>& players, const Frame& frame);
+  void Push(const std::string& token, const Frame& frame);
 
   size_t Held() const { return held.size(); }
   /// Forgets all held events but the first `count`.

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "server/ServiceFixture.h"
 
 namespace server {
@@ -51,6 +55,20 @@ TEST_F(MatchesTest, AnUploadReachesEveryParticipantButOnlyOnceItIsCommitted) {
   for (Device* device : {&ann, &bob, &cyd}) EXPECT_EQ(device->Take("Match")["rows"], rows);
   EXPECT_THAT(dee.events, IsEmpty());
   EXPECT_EQ(Get(cyd, 1), rows);
+}
+
+TEST_F(MatchesTest, AnUploadThatCannotBeStoredIsNeverAnnounced) {
+  rlimit allowed{};
+  getrlimit(RLIMIT_FSIZE, &allowed);
+  const rlimit fullDisk{0, allowed.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  Tell(ann, "UpdateMatch", Update(bob.id, 1, "lost"));
+  setrlimit(RLIMIT_FSIZE, &allowed);
+  EXPECT_THAT(bob.events, IsEmpty());
+
+  Tell(ann, "UpdateMatch", Update(bob.id, 1, "kept"));
+  EXPECT_EQ(bob.Take("Match")["rows"]["Data"], "kept");
 }
 
 TEST_F(MatchesTest, OnlyANewerVersionFromTheAwaitedDeviceIsTaken) {
@@ -110,6 +128,7 @@ TEST_F(MatchesTest, EachAwaitedDeviceGetsItsFullTimeAndTheNextHumanInheritsTheMa
 }
 
 TEST_F(MatchesTest, ARemovedOwnerIsOutAtOnce) {
+  EXPECT_EQ(Get(cyd)["Owner"], ann.id);
   Tell(ann, "RemoveAccount", {{"friend", ann.id}, {"player", ""}});
   EXPECT_THAT(Humans(cyd), ElementsAre(bob.id, cyd.id));
   EXPECT_EQ(Get(cyd)["Owner"], bob.id);
