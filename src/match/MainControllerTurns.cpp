@@ -26,6 +26,7 @@ void MatchHandToView(Player& seat, CardIds shown) {
 
 void MainController::ToGame() {
   inMultiplayer = withFriends;
+  if (withFriends) saveGame = true;
   procesando = {};
   lastVersion = -2;
   if (!restart) version = -2;

@@ -1,0 +1,197 @@
+// One device of an online match, with the test in the server's place.
+
+#include <gtest/gtest.h>
+
+#include "SampleRecord.h"
+#include "autoplay/RecordMismatch.h"
+#include "board/PlayerController.h"
+#include "driver/GameDriver.h"
+#include "driver/LogCapture.h"
+#include "match/MainController.h"
+#include "match/SaveController.h"
+#include "online/MsgSender.h"
+#include "online/ServerEvents.h"
+#include "online/TextValues.h"
+#include "presentation/InGameGuiController.h"
+
+namespace commonwood {
+namespace {
+
+/// This device is Ben's. It has resumed match 7, which Anna owns, and waits for the record.
+class OnlineMatchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.ToMainMenu();
+    MainController& hub = Hub();
+    hub.friendId = "ben";
+    hub.matchId = record.ID;
+    hub.restart = hub.withFriends = true;
+    hub.ToGame();
+    hub.turnStarted.AddListener(hub, [this] { ++turns; });
+    ASSERT_TRUE(game.RunUntil([] { return Hub().online.listening; }));
+  }
+
+  static void SendText(int version, const std::string& text, const std::string& turno, const std::string& owner) {
+    Hear("Match", {{"rows", {{"version", version}, {"Data", MaskQuotes(text)}, {"turno", turno}, {"Owner", owner}}}});
+  }
+
+  void Send(int version, const std::string& owner = "anna") const {
+    SendText(version, MsgSender::Serialize(record), record.currentPlayer, owner);
+  }
+
+  static void SendParticipants(const std::vector<std::string>& ids) {
+    auto rows = nlohmann::ordered_json::array();
+    for (const std::string& id : ids) rows.push_back({{"InGameId", id}});
+    Hear("CheckBots", {{"rows", rows}});
+  }
+
+  /// Sends the record and expects its turn to start from exactly what it holds.
+  void Follow(int version) {
+    Send(version);
+    const int before = turns;
+    ASSERT_TRUE(game.RunUntil([&] { return turns > before; }, 120));
+    EXPECT_EQ(autoplay::RecordMismatch(record), "");
+    game.Step();
+  }
+
+  bool AwaitUpload() {
+    return game.RunUntil([] { return Hub().online.unconfirmed.has_value(); }, 120);
+  }
+  static bool ResultShown() { return Hub().GamegUIController->victoryPanel->IsActive(); }
+  static bool SlotIsFree() { return Hub().saveController->LoadSlots().front().empty; }
+  Player& Ben() { return *record.players[0]; }
+  Player& Anna() { return *record.players[1]; }
+
+  driver::GameDriver game;
+  driver::LogCapture log;
+  MatchData record = SampleRecord();
+  int turns = 0;
+};
+
+TEST_F(OnlineMatchTest, EveryReplayEndsAtTheRecordHoweverManyVersionsWereMissed) {
+  Follow(5);
+  EXPECT_TRUE(Hub().ready);
+  EXPECT_FALSE(SlotIsFree());
+
+  // The deck is as large as before, and the river has changed all the same.
+  record.river = {"Card_004", "Card_012", "Card_004", "Card_016"};
+  record.Tree.insert(record.Tree.end(), {"1:none", "12:none"});
+  record.SpiritAqua = 1;
+  record.SpiritTerra = 0;
+  Follow(6);
+
+  record.river = {"Card_001", "Card_002", "Card_003", "Card_005"};
+  record.Tree.insert(record.Tree.end(), {"4:none", "40:none", "400:blue"});
+  record.SpiritTerra = 1;
+  record.currentPlayer = "ben";
+  Ben().AddBranch();
+  Anna().SetBot();
+  Anna().hand.clear();
+  Follow(11);
+  EXPECT_FALSE(log.Contains("Out of step"));
+}
+
+TEST_F(OnlineMatchTest, StrayAndUnsoundRecordsChangeNothingAndTheNextGoodOneIsTaken) {
+  Follow(5);
+  MatchData other = SampleRecord(), unsound = SampleRecord();
+  other.ID = 8;
+  unsound.river.front() = "Card_017";
+  unsound.Tree.emplace_back("22:red");
+  for (const std::string& text : {MsgSender::Serialize(other), MsgSender::Serialize(unsound), std::string("{"), std::string("null")}) {
+    SendText(9, text, "anna", "mallory");
+  }
+  Send(5);
+  Send(4);
+  game.Run(20);
+  EXPECT_EQ(turns, 1);
+  EXPECT_EQ(Hub().roomId, "anna");
+  EXPECT_EQ(autoplay::RecordMismatch(record), "");
+  Follow(6);
+
+  Hub().BackToMainmenu(false);
+  game.ToMainMenu();
+  Send(7, "mallory");
+  SendParticipants({});
+  EXPECT_EQ(Hub().roomId, "anna");
+  EXPECT_EQ(Hub().lastVersion, 6);
+}
+
+TEST_F(OnlineMatchTest, TurnStartsOnceHoweverTheAnswersCross) {
+  record.currentPlayer = "ben";
+  for (int second = 0; second < 20; ++second) {
+    Send(5);
+    SendParticipants({"anna", "ben"});
+    game.Run(1);
+  }
+  EXPECT_EQ(turns, 1);
+}
+
+TEST_F(OnlineMatchTest, NewOwnerPlaysTheSeatThatWasLeftAndRepeatsItsUploadUntilItComesBack) {
+  Follow(5);
+  SendParticipants({"ben"});
+  game.Run(10);
+  EXPECT_FALSE(Hub().online.turnTaken);
+
+  Send(5, "ben");
+  SendParticipants({"ben"});
+  SendParticipants({"ben"});
+  ASSERT_TRUE(AwaitUpload());
+  EXPECT_EQ(turns, 2);
+  game.Run(6);
+  EXPECT_EQ(log.Count("turno : ben version : 6"), 3);
+
+  record = MsgSender::DeserializeData(Hub().online.unconfirmed->data).value();
+  Follow(6);
+  EXPECT_EQ(log.Count("turno : ben version : 6"), 3);
+}
+
+TEST_F(OnlineMatchTest, OwnerFinishesASetUpThatWasCutOff) {
+  record.ID = -1;
+  record.river.clear();
+  record.deck.resize(10, "Card_006");
+  Send(-1);
+  game.Run(10);
+  EXPECT_TRUE(Hub().playerController->GetEnemies().empty());
+
+  Send(-1, "ben");
+  ASSERT_TRUE(AwaitUpload());
+  EXPECT_EQ(Hub().online.unconfirmed->version, 0);
+  record = MsgSender::DeserializeData(Hub().online.unconfirmed->data).value();
+  EXPECT_EQ(record.river.size(), 4U);
+  Follow(0);
+}
+
+TEST_F(OnlineMatchTest, DeviceThatIsOutOfStepStartsOverFromTheRecord) {
+  Follow(5);
+  record.Tree.pop_back();
+  Send(6);
+  ASSERT_TRUE(game.RunUntil([] { return Hub().online.listening; }));
+  Follow(6);
+}
+
+TEST_F(OnlineMatchTest, ResumedMatchThatIsWonShowsTheResultAndFreesTheSlot) {
+  Anna().reserve = {0, 0, 0, 0, 0, 0, 0};
+  Send(5);
+  ASSERT_TRUE(game.RunUntil(ResultShown));
+  EXPECT_EQ(Hub().playerController->GetWinner()->id, "anna");
+  EXPECT_TRUE(SlotIsFree());
+  EXPECT_EQ(turns, 0);
+}
+
+TEST_F(OnlineMatchTest, DrawIsShownAndFreesTheSlot) {
+  record.Tree = {":none", "0:none", "1:none", "2:none", "3:none", "02:none", "12:none", "22:none"};
+  Follow(5);
+  record.Tree.emplace_back("32:none");
+  Send(6);
+  ASSERT_TRUE(game.RunUntil(ResultShown));
+  EXPECT_EQ(Hub().playerController->GetWinner(), nullptr);
+  EXPECT_TRUE(SlotIsFree());
+}
+
+TEST_F(OnlineMatchTest, MatchThatTheServerNoLongerKeepsEndsInTheMenu) {
+  SendText(-1, "", "", "");
+  EXPECT_TRUE(game.RunUntil([] { return bool(Hub().gUIController); }));
+}
+
+}  // namespace
+}  // namespace commonwood
