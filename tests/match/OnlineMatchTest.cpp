@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleRecord.h"
-#include "autoplay/RecordMismatch.h"
+#include "driver/RecordMismatch.h"
 #include "board/PlayerController.h"
 #include "driver/GameDriver.h"
 #include "driver/LogCapture.h"
@@ -27,7 +27,7 @@ class OnlineMatchTest : public testing::Test {
     hub.matchId = record.ID;
     hub.restart = hub.withFriends = true;
     hub.ToGame();
-    hub.turnStarted.AddListener(hub, [this] { ++turns; });
+    hub.turnStarting.AddListener(hub, [this] { ++turns; });
     ASSERT_TRUE(game.RunUntil([] { return Hub().online.listening; }));
   }
 
@@ -50,7 +50,7 @@ class OnlineMatchTest : public testing::Test {
     Send(version);
     const int before = turns;
     ASSERT_TRUE(game.RunUntil([&] { return turns > before; }, 120));
-    EXPECT_EQ(autoplay::RecordMismatch(record), "");
+    EXPECT_EQ(driver::RecordMismatch(record), "");
     game.Step();
   }
 
@@ -105,7 +105,7 @@ TEST_F(OnlineMatchTest, StrayAndUnsoundRecordsChangeNothingAndTheNextGoodOneIsTa
   game.Run(20);
   EXPECT_EQ(turns, 1);
   EXPECT_EQ(Hub().roomId, "anna");
-  EXPECT_EQ(autoplay::RecordMismatch(record), "");
+  EXPECT_EQ(driver::RecordMismatch(record), "");
   Follow(6);
 
   Hub().BackToMainmenu(false);

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "autoplay/Device.h"
+#include "autoplay/FriendMatch.h"
 #include "driver/Autoplay.h"
 #include "driver/GameDriver.h"
 
@@ -33,6 +35,32 @@ bool PlaySoloMatch(const Options& options, std::uint64_t seed) {
   return report.faults.empty();
 }
 
+void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& match) {
+  using enum autoplay::Fault;
+  const std::map<std::string, autoplay::Fault> faults = {
+      {"kill", Kill}, {"restart", Restart}, {"delay", Delay}, {"guest", Guest}, {"owner", Owner}};
+  auto* humans = command.add_option("--humans", match.humans, "Play friend matches: a process for each human, and a server")
+      ->check(CLI::Range(2, 4))->default_str("");
+  command.add_option("--faults", match.faults,
+                     "kill: devices are killed and resume; restart: so is the server; delay: events come late and twice; "
+                     "guest, owner: that device goes for good")
+      ->transform(CLI::CheckedTransformer(faults).description(""))->delimiter(',')->type_name("LIST")->default_str("")->needs(humans);
+  command.add_option("--pace", match.pace, "A friend match's game seconds to a real second")->check(CLI::PositiveNumber);
+  command.add_option("--abandon-after", match.abandonAfter, "Real seconds that the server waits for a device that has gone");
+}
+
+/// How a friend match starts each of its devices.
+CLI::App& AddDeviceCommand(CLI::App& command, autoplay::DeviceOptions& device) {
+  CLI::App& inner = *command.add_subcommand("device")->group("");
+  inner.add_option("nickname", device.nickname)->required();
+  inner.add_option("folder", device.dataFolder)->required();
+  inner.add_option("server", device.serverUrl)->required();
+  inner.add_option("--guest", device.guests);
+  inner.add_option("--bots", device.bots);
+  inner.add_flag("--unreliable", device.unreliable);
+  return inner;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -48,11 +76,26 @@ int main(int argc, char** argv) try {
   command.add_flag("--log", options.log, "Show the game's log");
   command.add_option("--pictures", options.pictures, "Save each match's last frame here (needs a display)")
       ->check(CLI::ExistingDirectory);
+  autoplay::FriendMatchOptions match;
+  autoplay::DeviceOptions device;
+  AddFriendMatchOptions(command, match);
+  const CLI::App& deviceCommand = AddDeviceCommand(command, device);
   CLI11_PARSE(command, argc, argv);
+
+  if (deviceCommand) {
+    std::tie(device.seed, device.player, device.pace) = std::tie(options.seed, options.player, match.pace);
+    autoplay::PlayOnDevice(device);
+    return EXIT_SUCCESS;
+  }
+  match.seats = std::max(options.seats, match.humans);
+  match.player = command.count("--player") > 0 ? options.player : "careful";
   if (options.log) platform::LogToTerminal();
 
   bool sound = true;
-  for (int i = 0; i < options.matches; ++i) sound &= PlaySoloMatch(options, options.seed + i);
+  for (int i = 0; i < options.matches; ++i) {
+    match.seed = options.seed + i;
+    sound &= command.count("--humans") > 0 ? PlayFriendMatch(match) : PlaySoloMatch(options, match.seed);
+  }
   return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
   fmt::print(stderr, "commonwood-autoplay: {}\n", failure.what());

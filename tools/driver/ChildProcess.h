@@ -73,6 +73,11 @@ class ChildProcess {
     return exitCode;
   }
 
+  bool HasEnded() const {
+    siginfo_t info{};
+    return id <= 0 || waitid(P_PID, id, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+  }
+
   int Stop(int signal) {
     Signal(signal);
     return Wait();

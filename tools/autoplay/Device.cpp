@@ -1,0 +1,202 @@
+#include "autoplay/Device.h"
+
+#include <cstdio>
+
+#include "autoplay/ServerTap.h"
+#include "board/PlayerController.h"
+#include "driver/Autoplay.h"
+#include "driver/GameDriver.h"
+#include "driver/MatchChecks.h"
+#include "driver/RecordMismatch.h"
+#include "match/MainController.h"
+#include "match/SaveController.h"
+#include "menus/MenuGuiController.h"
+#include "online/MsgSender.h"
+#include "online/SocketsController.h"
+#include "presentation/InGameGuiController.h"
+#include "presentation/WinnerLose.h"
+
+namespace autoplay {
+namespace {
+
+using namespace commonwood;
+using RealClock = std::chrono::steady_clock;
+
+/// Other processes take real time however quick this clock is, so all patience here is in real time.
+constexpr std::chrono::seconds kPatience{180};
+
+void Tell(const std::string& line) {
+  fmt::print("{}\n", line);
+  std::fflush(stdout);
+}
+
+void Expect(bool holds, const std::string& otherwise) {
+  if (!holds) throw std::runtime_error(fmt::format("version {}: {}", Hub().version, otherwise));
+}
+
+class Device {
+ public:
+  explicit Device(const DeviceOptions& options)
+      : options(options),
+        game({.seed = options.seed,
+              .dataFolder = options.dataFolder,
+              .serverUrl = options.serverUrl,
+              .frameSeconds = 0.1F,
+              .pace = options.pace}),
+        tap(Hub().Self().AddChild("ServerTap").Add<ServerTap>(options.unreliable, options.seed)) {
+    Hub().timeOutConnection = options.pace * std::chrono::duration<float>(kPatience).count();
+    Hub().turnStarting.AddListener(tap, [this] { CheckTurn(); });
+  }
+
+  void Play() {
+    const bool newcomer = Hub().friendId.empty();
+    Await("the server", [] { return Server().connected(); });
+    game.ToMainMenu(options.nickname);
+    if (newcomer) {
+      Await("an id", [] { return !Hub().friendId.empty(); });
+      Tell("id " + Hub().friendId);
+      options.guests.empty() ? AcceptInvitation() : Invite();
+      Click("ReadyButton");
+      Await("the match", [] { return Slot().ID >= 0; });
+      Tell("seated");
+    } else if (Slot().empty) {
+      return;  // Killed in the moment after the result.
+    } else {
+      Resume();
+    }
+    PlayToTheEnd();
+  }
+
+ private:
+  static MatchData Slot() { return Hub().saveController->LoadSlots().front(); }
+
+  void Await(std::string_view what, const std::function<bool()>& condition, const Action& meanwhile = {}) {
+    lastProgress = RealClock::now();
+    while (!condition()) {
+      if (RealClock::now() > lastProgress + kPatience) {
+        throw std::runtime_error(fmt::format("waited in vain for {} ({})", what, driver::DescribeTurn()));
+      }
+      meanwhile ? meanwhile() : game.Run(0.5F);
+    }
+  }
+
+  void Click(const char* name) {
+    Await(name, [&] { return game.CanClick(name); });
+    game.Click(name);
+  }
+
+  void ClickWithin(const std::string& parent, const char* name) { game.Click(*game.WaitFor(parent).Find(name)); }
+
+  /// A push message refreshes the social lists, but the sender's quickened clock may have given up on it. Coming back
+  /// to the window refreshes them too.
+  void AwaitNews(std::string_view what, const std::function<bool()>& condition) {
+    Await(what, condition, [&] {
+      if (!game.RunUntil(condition, options.pace / 2)) Menu().OnApplicationFocus(true);
+    });
+  }
+
+  void Invite() {
+    Click("Friends");
+    for (const std::string& guest : options.guests) {
+      Click("FriendIdField");
+      game.Type(guest);
+      Click("AddFriend");
+    }
+    AwaitNews("friends", [&] { return Menu().friends.size() == options.guests.size(); });
+    for (const char* button : {"Back", "Play online", "With friends", "Continue"}) Click(button);
+
+    const int friends = static_cast<int>(options.guests.size());
+    for (int number = 1; number <= friends + options.bots; ++number) {
+      const std::string seat = fmt::format("Seat{}", number);
+      if (number > 1) ClickWithin(seat, "ChangeSeat");
+      ClickWithin(seat, number > friends ? "ChangeSeat" : "ChooseFriend");
+      if (number <= friends) Click("PickFriend");
+    }
+    Click("Send invitations");
+  }
+
+  void AcceptInvitation() {
+    Click("Friends");
+    AwaitNews("a friend request", [] { return !Menu().friendsRequest.empty(); });
+    Click("AcceptFriend");
+    Click("Back");
+    Click("Invitations");
+    AwaitNews("an invitation", [] { return !Menu().invitations.empty(); });
+    Click("AcceptInvitation");
+  }
+
+  /// The server may be down at any of these steps, and the menu then leads back to its start.
+  void Resume() {
+    Await("the saved match", [] { return Hub().inMultiplayer; }, [this] {
+      const auto buttons = {"OK", "Resume", "Play online", "Back"};
+      const auto button = std::ranges::find_if(buttons, [this](const char* name) { return game.CanClick(name); });
+      if (button != buttons.end()) game.Click(*button);
+      game.Run(options.pace / 2);
+    });
+  }
+
+  void PlayToTheEnd() {
+    const driver::MatchChecks& checks = driver::MatchChecks::Attach();
+    const auto player = driver::MakeAutoplayer(options.player, game, options.seed);
+    Await("the next turn", [] { return Hub().online.over; }, [&] {
+      player->Act();
+      Expect(Hub().inMultiplayer, "the match was left");
+      Expect(checks.faults.empty(), checks.faults.empty() ? "" : checks.faults.front());
+    });
+    const Player* winner = Hub().playerController->GetWinner();
+    Tell(fmt::format("result {} at version {}", winner ? winner->nombre + " wins" : "draw", Hub().version));
+
+    const Object& panel = *Hub().GamegUIController->victoryPanel;
+    Await("the result", [&] { return panel.IsShown(); });
+    const WinnerLose& result = *panel.GetBelow<WinnerLose>();
+    const Picture& due = !winner ? result.draw : winner->id == Hub().friendId ? result.win : result.lose;
+    Expect(result.image->picture == due, "the wrong result is shown");
+    Expect(Slot().empty, "the slot is still taken");
+    CheckState();
+  }
+
+  void CheckTurn() {
+    CheckState();
+    const MainController& hub = Hub();
+    if (hub.IsLocal() || (hub.ImOwner() && hub.playerController->GetCurrentPlayer().isBot)) {
+      Expect(std::exchange(lastPlayed, hub.version) != hub.version, "the turn starts a second time");
+    }
+    lastProgress = RealClock::now();
+    Tell(fmt::format("turn {}", hub.version));
+  }
+
+  void CheckState() {
+    const MatchData record = MsgSender::DeserializeData(tap.records.at(Hub().version)).value();
+    // Since that record the server may have told of a player who has gone.
+    for (const PlayerPtr& seat : record.players) {
+      if (Hub().playerController->GetPlayerByID(seat->id).isBot) seat->SetBot();
+    }
+    const std::string mismatch = driver::RecordMismatch(record);
+    Expect(mismatch.empty(), "not as in the record: " + mismatch);
+  }
+
+  const DeviceOptions& options;
+  driver::GameDriver game;
+  ServerTap& tap;
+  RealClock::time_point lastProgress;
+  int lastPlayed = -1;
+  /// Starting over from the record would hide the very faults that this is looking for.
+  platform::LogTap outOfStep{[](platform::LogLevel, std::string_view line) {
+    if (line.starts_with("Out of step") || line.starts_with("Dropped")) Tell(fmt::format("failed: {}", line));
+  }};
+};
+
+}  // namespace
+
+void PlayOnDevice(const DeviceOptions& options) {
+  std::filesystem::create_directories(options.dataFolder);
+  platform::LogToFile(options.dataFolder / "game.log");
+  try {
+    Device(options).Play();
+    Tell("done");
+  } catch (const std::exception& failure) {
+    Tell(fmt::format("failed: {}", failure.what()));
+  }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+
+struct DeviceOptions {
+  std::string nickname;
+  std::filesystem::path dataFolder;
+  std::string serverUrl;
+  std::uint64_t seed = 1;
+  std::string player;
+  float pace = 0;
+  /// The owner's: the player ids to befriend and invite, and the bots to add.
+  std::vector<std::string> guests;
+  int bots = 0;
+  /// The server's match events arrive late, out of order and some of them twice.
+  bool unreliable = false;
+};
+
+/// Plays one human's part in a friend match by clicks, from the title picture to the result; on a data folder that
+/// has been used before it resumes from the saved slot. 
+///
+/// It tells its progress in lines: "id ID", "seated", "turn VERSION", "result TEXT", and "done" or "failed: WHY".
+void PlayOnDevice(const DeviceOptions& options);
+
+}  // namespace autoplay

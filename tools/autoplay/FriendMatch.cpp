@@ -1,0 +1,184 @@
+#include "autoplay/FriendMatch.h"
+
+#include <cstdio>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "driver/ServerProcess.h"
+#include "engine/core/Random.h"
+
+namespace autoplay {
+namespace {
+
+using namespace std::chrono_literals;
+using RealClock = std::chrono::steady_clock;
+
+/// About as long as a turn takes, in game seconds.
+constexpr float kTurnSeconds = 25;
+
+struct Human {
+  std::string nickname;
+  std::optional<driver::ChildProcess> process;
+  std::string id, result;
+  bool seated = false;
+  bool gone = false;
+};
+
+class FriendMatch {
+ public:
+  explicit FriendMatch(const FriendMatchOptions& options) : options(options), chance(options.seed), server(ServerOptions()) {
+    for (int i = 0; i < options.humans; ++i) humans.emplace_back().nickname = std::array{"Anna", "Ben", "Cleo", "Dan"}.at(i);
+    for (const Fault fault : options.faults) {
+      const int times = fault == Fault::Delay ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
+      for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, 8 * options.seats), fault);
+    }
+  }
+
+  /// Throws at the first thing that is amiss.
+  std::string Play() {
+    const auto guests = humans | std::views::drop(1);
+    for (Human& guest : guests) Launch(guest);
+    ListenUntil([&] { return std::ranges::none_of(guests, &std::string::empty, &Human::id); });
+    Launch(humans.front());
+    ListenUntil([&] { return std::ranges::all_of(humans, &Human::seated); });
+
+    const auto allDone = [&] { return std::ranges::none_of(humans, [](const Human& h) { return h.process.has_value(); }); };
+    for (const auto& [due, fault] : plan) {
+      ListenUntil([&, due = due] { return version >= due || allDone(); });
+      Dawdle();
+      Inflict(fault);
+    }
+    ListenUntil(allDone);
+
+    std::set<std::string> results;
+    for (const Human& human : humans) {
+      if (!human.gone) results.insert(human.result);
+    }
+    if (results.size() != 1 || results.contains("")) throw std::runtime_error("the devices disagree on the result");
+    return *results.begin();
+  }
+
+  /// Stops the devices, and gives the place where their folders and the server's log now are.
+  std::filesystem::path KeepEvidence() {
+    for (Human& human : humans) human.process.reset();
+    const auto kept = folder.Path().string() + "-failed";
+    std::ignore = platform::ReplaceFile(folder / "server.log", server.Log());
+    std::filesystem::copy(folder.Path(), kept, std::filesystem::copy_options::recursive);
+    return kept;
+  }
+
+  std::vector<std::string> inflicted;
+
+ private:
+  std::vector<std::string> ServerOptions() const {
+    if (!options.faults.contains(Fault::Guest) && !options.faults.contains(Fault::Owner)) return {};
+    return {"--abandon-after", std::to_string(options.abandonAfter)};
+  }
+
+  void Launch(Human& human) {
+    std::vector<std::string> command = {platform::ProgramFolder() / "commonwood-autoplay",
+                                        "--seed=" + std::to_string(chance.Int(0, 1 << 30)),
+                                        "--player=" + options.player,
+                                        "--pace=" + std::to_string(options.pace),
+                                        "device",
+                                        human.nickname,
+                                        folder / human.nickname,
+                                        server.Url()};
+    if (options.faults.contains(Fault::Delay)) command.emplace_back("--unreliable");
+    if (&human == &humans.front()) {
+      command.push_back("--bots=" + std::to_string(options.seats - options.humans));
+      for (const Human& guest : humans | std::views::drop(1)) command.push_back("--guest=" + guest.id);
+    }
+    human.process.emplace(command);
+  }
+
+  /// The devices bound every wait of their own, so this one ends too.
+  void ListenUntil(const std::function<bool()>& condition) {
+    while (!condition()) {
+      for (Human& human : humans) {
+        if (!human.process) continue;
+        const bool ended = human.process->HasEnded();
+        Listen(human);
+        if (ended && human.process) throw std::runtime_error(human.nickname + " has crashed");
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+  }
+
+  void Listen(Human& human) {
+    for (std::string line; human.process && !(line = human.process->ReadLine(0ms)).empty();) {
+      const std::string rest = line.substr(line.find(' ') + 1);
+      if (line.starts_with("id ")) {
+        human.id = rest;
+      } else if (line == "seated") {
+        human.seated = true;
+      } else if (line.starts_with("turn ")) {
+        version = std::max(version, std::stoi(rest));
+      } else if (line.starts_with("result ")) {
+        human.result = rest;
+      } else if (line == "done") {
+        if (human.process->Wait() > 0) throw std::runtime_error(human.nickname + " has failed on quitting");
+        human.process.reset();
+      } else {
+        throw std::runtime_error(human.nickname + ' ' + line);
+      }
+    }
+  }
+
+  /// Lets any part of a turn go by.
+  void Dawdle() {
+    const auto end = RealClock::now() + std::chrono::duration<float>(chance.Float(0, kTurnSeconds) / options.pace);
+    ListenUntil([end] { return RealClock::now() >= end; });
+  }
+
+  void Inflict(Fault fault) {
+    if (fault == Fault::Restart) {
+      server.Kill();
+      Dawdle();
+      server.Start();
+      return Note("server killed");
+    }
+    Human& victim = humans[fault == Fault::Owner ? 0 : chance.Int(fault == Fault::Guest ? 1 : 0, options.humans)];
+    const bool forGood = fault != Fault::Kill;
+    if (!victim.process || (forGood && std::ranges::count(humans, false, &Human::gone) == 1)) return;
+    victim.process->Stop(SIGKILL);
+    Listen(victim);  // What it said before still counts.
+    victim.process.reset();
+    victim.gone = forGood;
+    Note(victim.nickname + (forGood ? " gone" : " killed"));
+    if (forGood) return;
+    Dawdle();
+    Launch(victim);
+  }
+
+  void Note(const std::string& what) { inflicted.push_back(fmt::format("{} at {}", what, version)); }
+
+  const FriendMatchOptions& options;
+  engine::Random chance;
+  driver::TemporaryFolder folder;
+  driver::ServerProcess server;
+  std::deque<Human> humans;  ///< The owner first.
+  /// By the version from which each is due.
+  std::multimap<int, Fault> plan;
+  int version = -1;
+};
+
+}  // namespace
+
+bool PlayFriendMatch(const FriendMatchOptions& options) {
+  FriendMatch match(options);
+  nlohmann::ordered_json report = {{"seed", options.seed}, {"humans", options.humans}, {"seats", options.seats}};
+  try {
+    report["result"] = match.Play();
+  } catch (const std::runtime_error& failure) {
+    report["failure"] = failure.what();
+    report["logs"] = match.KeepEvidence();
+  }
+  report["faults"] = match.inflicted;
+  fmt::print("{}\n", report.dump());
+  std::fflush(stdout);
+  return report.contains("result");
+}
+
+}  // namespace autoplay

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace autoplay {
+
+enum class Fault {
+  Kill,     ///< Devices are killed at random moments, started again and resume from their slots.
+  Restart,  ///< The server is killed at random moments and started again.
+  Delay,    ///< Events are delayed and doubled.
+  Guest,    ///< A guest goes for good.
+  Owner,    ///< The owner goes for good.
+};
+
+struct FriendMatchOptions {
+  int humans = 2;
+  int seats = 2;
+  std::uint64_t seed = 1;
+  std::string player;
+  /// Game seconds to a real second.
+  float pace = 100;
+  /// Real seconds until the server gives up on a device that has gone. The others must never take as long.
+  float abandonAfter = 15;
+  std::set<Fault> faults;
+};
+
+/// Plays a friend match with a process for each device and the real server, and prints a JSON line about it.
+/// True when every device that stayed was true to the record at every turn and saw the same result.
+bool PlayFriendMatch(const FriendMatchOptions& options);
+
+}  // namespace autoplay
