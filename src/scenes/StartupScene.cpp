@@ -7,6 +7,7 @@
 #include "online/AndroidClient.h"
 #include "online/FirebaseController.h"
 #include "online/MsgSender.h"
+#include "online/PushNotification.h"
 #include "online/SocketHandler.h"
 #include "online/SocketsController.h"
 #include "platform/net/InstallationKey.h"
