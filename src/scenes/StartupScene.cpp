@@ -25,7 +25,8 @@ void AddClients(MainController& hub, const GameOptions& options) {
   if (!server.url.empty()) server.key = platform::InstallationKey(App().dataFolder);
 
   hub.androidClient = hub.Self().AddHiddenChild("AndroidClient");
-  hub.androidClient->Add<AndroidClient>().service = std::make_unique<platform::LocalGamesSignIn>(App().settings);
+  hub.androidClient->Add<AndroidClient>().service =
+      std::make_unique<platform::LocalGamesSignIn>(App().settings);
 
   hub.serverClient = hub.Self().AddHiddenChild("ServerClient");
   auto& sockets = hub.serverClient->Add<SocketsController>();
@@ -39,7 +40,13 @@ void AddClients(MainController& hub, const GameOptions& options) {
 void AddOnScreenLog(MainController& hub) {
   Object& canvas = AddScreenCanvas(hub.Self(), "OnScreenLog", kBannerCanvas);
   canvas.SetActive(false);
-  kit::Verbatim().FontSize(12).Width(600).TextAlign(Align::Start).At(kTopLeft).Into(hub.logText).AddTo(canvas);
+  kit::Verbatim()
+      .FontSize(12)
+      .Width(600)
+      .TextAlign(Align::Start)
+      .At(kTopLeft)
+      .Into(hub.logText)
+      .AddTo(canvas);
 }
 
 void BuildHub(Object& self, const GameOptions& options) {
