@@ -6,6 +6,15 @@
 #include "platform/Assets.h"
 
 namespace commonwood {
+namespace {
+
+/// A world whose package is missing or damaged keeps the first world's look.
+Picture Unpack(const std::string& package, const std::string& name) {
+  const Picture own = AssetBundleLoader::LoadAsset(package, name);
+  return own ? own : AssetBundleLoader::LoadAsset("world1" + package.substr(package.find('/')), name);
+}
+
+}  // namespace
 
 void TableFile::Read(const std::function<void(const Json&)>& read) {
   try {
@@ -19,9 +28,8 @@ Picture TableFile::PictureAt(const Json& name) {
   const std::string asset = Resolve(name);
   const size_t mark = asset.find('#');
   try {
-    const Picture picture = mark == std::string::npos
-                                ? Picture::Load(asset)
-                                : AssetBundleLoader::LoadAsset(asset.substr(0, mark), asset.substr(mark + 1));
+    const Picture picture = mark == std::string::npos ? Picture::Load(asset)
+                                                      : Unpack(asset.substr(0, mark), asset.substr(mark + 1));
     Require(static_cast<bool>(picture), "picture " + asset);
     return picture;
   } catch (const platform::AssetError& error) {

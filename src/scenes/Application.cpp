@@ -1,6 +1,8 @@
 #include "scenes/Application.h"
 
+#include "content/RegionLoader.h"
 #include "match/MainController.h"
+#include "platform/Assets.h"
 #include "scenes/StartupScene.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -8,7 +10,10 @@
 namespace commonwood {
 
 void StartCommonwood(Engine& engine, const GameOptions& options) {
-  engine.AddScene(kStartupScene, [options](Object& root) { BuildStartupScene(root, options); });
+  const auto content = std::make_shared<RegionLoader>(RegionLoader::Load());
+  if (content->errors.size() > 2) throw platform::AssetError(content->errors.front());
+
+  engine.AddScene(kStartupScene, [=](Object& root) { BuildStartupScene(root, options, content); });
   engine.AddScene(kMenuScene, BuildMenuScene);
   engine.AddScene(kMatchScene, BuildMatchScene);
   engine.AddScene(kSoloSetupScene, BuildSoloSetupScene);

@@ -5,7 +5,8 @@
 
 namespace commonwood {
 
-/// Gives the engine the game's scenes, and starts on the first with the next frame.
+/// Gives the engine the game's scenes, and starts on the first with the next frame. Throws
+/// platform::AssetError when content is missing.
 void StartCommonwood(Engine& engine, const GameOptions& options);
 
 }  // namespace commonwood

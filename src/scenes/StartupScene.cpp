@@ -49,9 +49,9 @@ void AddOnScreenLog(MainController& hub) {
       .AddTo(canvas);
 }
 
-void BuildHub(Object& self, const GameOptions& options) {
+void BuildHub(Object& self, const GameOptions& options, const std::shared_ptr<RegionLoader>& content) {
   auto& hub = self.Add<MainController>();
-  hub.regionLoader = std::make_shared<RegionLoader>(RegionLoader::Load());
+  hub.regionLoader = content;
   hub.colors = {Color::Hex(0xd9503f), Color::Hex(0xf2b632), Color::Hex(0x3f8fd9), Color::Hex(0x9a62c9),
                 Color::Hex(0x8a6b4f)};
   self.Add<Translate>();
@@ -65,9 +65,10 @@ void BuildHub(Object& self, const GameOptions& options) {
 
 }  // namespace
 
-void BuildStartupScene(Object& root, const GameOptions& options) {
+void BuildStartupScene(Object& root, const GameOptions& options,
+                       const std::shared_ptr<RegionLoader>& content) {
   // The companions of a second hub would take the places of the first one's.
-  if (!MainController::Instance) BuildHub(root.AddChild("Hub"), options);
+  if (!MainController::Instance) BuildHub(root.AddChild("Hub"), options, content);
   BuildTitlePicture(root);
 }
 
