@@ -97,7 +97,8 @@ TEST_F(InterfaceTest, AFieldEditsWholeCharactersWithinItsLimit) {
   game.Press(Key::Left);
   game.Press(Key::Backspace);
   game.screen.Push(TextInput{"き", true});
-  game.Step();
+  game.Press(Key::Backspace);  // The input method's, not the field's.
+  game.screen.Push(TextInput{"", true});
   EXPECT_EQ(field->text, "añ🌳");
 
   game.screen.SetClipboard("<\n\xff\tb>c");
