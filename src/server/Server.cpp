@@ -40,6 +40,7 @@ constexpr size_t kLargestBacklog = 4 << 20;
 constexpr auto kBurst = 3s;
 /// A refusal is logged, and so costs as much as this many requests.
 constexpr int kRefusalCost = 10;
+constexpr auto kLongestRest = 5ms;
 constexpr auto kSweepInterval = 200ms;
 
 Time Now() { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); }
@@ -75,14 +76,24 @@ struct Host {
   bool commitDue = false;
   bool stopping = false;
   asio::io_context io{1};
+  asio::steady_timer rest{io};
 
-  /// After everything else that is ready now, which so shares the transaction.
+  /// After everything else that is ready now, which so shares the transaction. A commit stops the
+  /// thread until the disk is done, so the sockets then get as long for themselves.
   void CommitSoon() {
     if (std::exchange(commitDue, true)) return;
-    post(io, [this] {
+    const auto commit = [this](beast::error_code = {}) {
       commitDue = false;
+      const Clock::time_point start = Clock::now();
       service.Commit();
-    });
+      const Clock::time_point end = Clock::now();
+      rest.expires_at(end + std::min<Clock::duration>(end - start, kLongestRest));
+    };
+    if (rest.expiry() > Clock::now()) {
+      rest.async_wait(commit);
+    } else {
+      post(io, commit);
+    }
   }
 };
 
