@@ -93,13 +93,18 @@ void LoadSpirit::Interactable(bool v) {
 void LoadSpirit::Update() {
   if (Hub().tutorialController) {
     GoDark();
-  } else if (canActivate && Record().CanActivate() != IsInteractuable()) {
-    if (IsInteractuable()) {
-      GoDark();
-    } else {
-      SetButtons(true);
-      Glow();
-    }
+    return;
+  }
+  if (!canActivate) return;
+
+  // While the other figure is at work, a click would be ignored.
+  const bool usable = !inUse && Record().CanActivate();
+  if (usable == IsInteractuable()) return;
+  if (usable) {
+    SetButtons(true);
+    Glow();
+  } else {
+    GoDark();
   }
 }
 

@@ -12,9 +12,9 @@
 namespace commonwood {
 namespace {
 
-/// A little smaller than its place in the row, which leaves room for the frames.
-constexpr float kCardScale = 0.88F;
-constexpr float kHandScale = 1.42F, kRiverScale = 1.18F;
+constexpr float kHandScale = 1.42F, kRiverScale = 1.03F;
+/// A hand card is a little smaller than its place in the fan, which leaves room for the frames.
+constexpr float kHandCardScale = 0.88F;
 constexpr float kFlightSeconds = 0.45F;
 
 /// Keeps its object at a distance from the right edge of the window.
@@ -43,7 +43,7 @@ Graphic& AddGraphic(Object& self) {
   graphic.Selectable = Color::Hex(0xffdf4a);
   graphic.Draw = Color::Hex(0x3ee86a);
   graphic.Discard = Color::Hex(0xff4438);
-  graphic.Items = Color::Hex(0x2f6bff);
+  graphic.Items = Color::Hex(0x2f86ff);
   graphic.Spirits = Color::Hex(0x3fe0e8);
   graphic.TutorialShader = Picture::Load("art/cards/frame-tutorial.svg");
   AddLayer(self, "Shadow", "shadow");
@@ -72,14 +72,17 @@ RiverGR& RiverGraphic(Object& self) {
   graphic.scaleFactor = 1;
   graphic.positionIncrement = 0.6F;
   graphic.BG = AddLayer(self, "Background");
-  graphic.BG->Self().Add<SpriteChanger>(SpriteChanger::BundleType::cardsTextures, SpriteChanger::AssetType::material,
+  graphic.BG->Self().Add<SpriteChanger>(SpriteChanger::BundleType::cardsTextures,
+                                        SpriteChanger::AssetType::material,
                                         SpriteChanger::TargetType::meshRenderer, "fondo_none");
   graphic.spirit = AddLayer(self, "Spirit");
   graphic.item = AddLayer(self, "Item");
 
   Object& blink = AddLayer(self, "Blink", "blink").Self();
   blink.SetActive(false);
-  blink.Add<Animator>().AddState("Blink", 0.4F, [&blink](float t) { blink.opacity = 0.7F * ease::Pulse(t); }).Looping();
+  blink.Add<Animator>()
+      .AddState("Blink", 0.4F, [&blink](float t) { blink.opacity = 0.7F * ease::Pulse(t); })
+      .Looping();
   graphic.blink = blink;
   return graphic;
 }
@@ -87,7 +90,6 @@ RiverGR& RiverGraphic(Object& self) {
 template <class CardType>
 CardType& AddCard(Object& self, const std::string& name) {
   self.name = name;
-  self.localScale = Vec3(kCardScale, kCardScale, 1);
   CardType& card = self.Add<CardType>();
   card.canvas = self.Add<Collider>().Box(PlayingCard::kSize);
   card.canvas->sortingLayer = sorting::kCards;
@@ -96,6 +98,7 @@ CardType& AddCard(Object& self, const std::string& name) {
 
 Card& HandCard(Object& self) {
   Card& card = AddCard<Card>(self, "HandCard");
+  self.localScale = Vec3(kHandCardScale, kHandCardScale, 1);
   card.prefab = HandGraphic;
   card.SoundGood = self.Add<PlaySound>(kSoundCard);
   card.SoundBad = self.Add<PlaySound>(kSoundRefusal);
@@ -113,12 +116,10 @@ RiverTarget& RiverCard(Object& self) {
   return card;
 }
 
-/// A row whose cards stand just above the bottom edge of the window.
+/// A row whose middle lies `height` above the bottom edge of the window.
 template <class Row>
-Row& AddRow(Object& parent, const std::string& name, Camera& camera, float scale) {
-  constexpr float kMargin = 0.22F;
-  const float height = PlayingCard::kSize.y * kCardScale * scale;
-  Object& self = parent.AddChild(name, {0, kOverviewBottom + kMargin + height / 2, 0});
+Row& AddRow(Object& parent, const std::string& name, Camera& camera, float scale, float height) {
+  Object& self = parent.AddChild(name, {0, kOverviewBottom + height, 0});
   self.layer = kCardsLayer;
   self.localScale = Vec3(scale, scale, 1);
   Row& row = self.Add<Row>();
@@ -131,7 +132,7 @@ Row& AddRow(Object& parent, const std::string& name, Camera& camera, float scale
 }  // namespace
 
 OrderCards& BuildHand(Object& parent, Camera& cardCamera) {
-  auto& hand = AddRow<OrderCards>(parent, "Hand", cardCamera, kHandScale);
+  auto& hand = AddRow<OrderCards>(parent, "Hand", cardCamera, kHandScale, 2.05F);
   hand.prefab = HandCard;
   hand.maxAngle = 17;
   hand.maxDistance = 6.9F;
@@ -139,10 +140,10 @@ OrderCards& BuildHand(Object& parent, Camera& cardCamera) {
 }
 
 river& BuildRiver(Object& parent, Camera& cardCamera) {
-  auto& row = AddRow<river>(parent, "River", cardCamera, kRiverScale);
+  auto& row = AddRow<river>(parent, "River", cardCamera, kRiverScale, 1.75F);
   row.prefab = RiverCard;
-  row.distance = 2;
-  row.maxDistance = 8;
+  row.distance = 2.3F;
+  row.maxDistance = 4 * row.distance;
   row.origin->localPosition.x = -3;
   row.origin->localRotation = TurnZ(25);
   row.Self().Add<KeepRight>(4.9F);

@@ -19,9 +19,9 @@ struct SpiritLook {
   }
 };
 
-inline const SpiritLook kFaun{"Spirit_000", "Faun", 1, Color::Hex(0xe6a668), "Give a rival a branch"_tr};
-inline const SpiritLook kDryad{"Spirit_001", "Dryad", 0, Color::Hex(0xc2dd8e), "Place one more piece"_tr};
+inline const SpiritLook kFaun{"Spirit_000", "Faun", 1, Color::Hex(0xe6a668), "A branch for a rival"_tr};
+inline const SpiritLook kDryad{"Spirit_001", "Dryad", 0, Color::Hex(0xc2dd8e), "One more piece"_tr};
 inline const SpiritLook kNaiad{"Spirit_002", "Naiad", 2, Color::Hex(0xa6d2ee), "Take a river card"_tr};
-inline const SpiritLook kPegee{"Spirit_003", "Pegee", 3, Color::Hex(0xa8e4d4), "Keep one of 3 cards"_tr};
+inline const SpiritLook kPegee{"Spirit_003", "Pegee", 3, Color::Hex(0xa8e4d4), "Pick from 3 cards"_tr};
 
 }  // namespace commonwood

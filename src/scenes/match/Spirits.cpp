@@ -11,6 +11,7 @@
 #include "presentation/Overview.h"
 #include "presentation/ZoomSpirit.h"
 #include "scenes/Effects.h"
+#include "scenes/kit/ButtonLook.h"
 #include "scenes/match/SpiritLook.h"
 
 namespace commonwood {
@@ -44,8 +45,7 @@ Widget::Step Looping(float seconds, void (*pose)(Object&, float)) {
 
 /// A bobbing button that says what the figure gives.
 Widget Hint(const SpiritLook& look, LoadSpirit& figure) {
-  return Layer("Hint",
-               {PrimaryButton(look.hint, Use(figure)).Size(kHintSize.x, kHintSize.y).FontSize(kNoteSize)})
+  return Layer("Hint", {PrimaryButton(look.hint, Use(figure)).Size(kHintSize.x, kHintSize.y).FontSize(15)})
       .Hidden()
       .With(Looping(1.4F, [](Object& self, float swell) { self.localPosition.y = -5 * swell; }));
 }
@@ -137,6 +137,7 @@ void AddZoomView(Object& canvas, LoadSpirit& figure, const SpiritLook& look, Sid
       look.Portrait(kPortraitSize).Named(look.name + "ZoomButton").With([&](Object& self) {
         self.Get<Image>()->raycastTarget = true;
         usable.button = figure.ZoomButton = self.Add<Button>(zoomOutAndUse);
+        self.Add<ButtonLook>();
       });
   Widget("Portrait")
       .Size(kPortraitSize, kPortraitSize)
@@ -152,14 +153,14 @@ void AddZoomView(Object& canvas, LoadSpirit& figure, const SpiritLook& look, Sid
 
 Link<LoadSpirit> AddFigure(Object& stand, Object& zoomCanvas, const SpiritLook& look, Side side) {
   Object& self = stand.AddHiddenChild(look.name);
-  self.layer = kSpiritsLayer;
   auto& figure = self.Add<LoadSpirit>();
   figure.id = look.id;
-  figure.target = self.AddChild("Target");
 
-  Object& body = self.AddChild(look.name + "Button", kHeart);
-  body.Add<Collider>().Box({3, 4.8F}).sortingLayer = sorting::kSpirits;
+  Object& body = self.AddChild(look.name + "Button");
+  body.Add<Collider>().Box({3, 4.8F}, kHeart).sortingLayer = sorting::kSpirits;
   figure.button = body.Add<Button>(Use(figure));
+  body.Add<ButtonLook>();
+  figure.target = body.AddChild("Target");
 
   AddUsableGlow(figure, look);
   AddEffects(figure, side);
@@ -170,6 +171,7 @@ Link<LoadSpirit> AddFigure(Object& stand, Object& zoomCanvas, const SpiritLook& 
 
 Object& AddStand(Object& parent, const std::string& name, Side side) {
   Object& stand = parent.AddChild(name, {kFeet.x * static_cast<float>(side), kFeet.y, 0});
+  stand.layer = kSpiritsLayer;
   const Picture stone = Picture::Load("worlds/" + Hub().GetWorld() + "/spirit-stone.svg");
   Object& rock = stand.AddChild("Stone");
   rock.localScale.x = static_cast<float>(-side);
