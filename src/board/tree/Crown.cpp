@@ -21,21 +21,22 @@ float Clearance(Vec2 point, const std::vector<Vec2>& others, float enough) {
   return enough;
 }
 
-/// The spot nearest to `anchor` at which a button is clear of everything in `taken`.
+/// The spot beside `anchor` at which a button is clear of everything in `taken`.
 Vec2 ClearSpot(Vec2 anchor, const std::vector<Vec2>& taken) {
   constexpr int kRings = 10, kSpokes = 12;
-  constexpr float kRingStep = 0.3F, kComfortable = 0.88F, kTight = 0.62F;
+  constexpr float kRingStep = 0.3F, kBeside = 0.6F, kComfortable = 0.88F, kTight = 0.62F;
   const Rect reachable{{-11, 3.3F}, {11, 14.4F}};
 
   Vec2 best = anchor;
   float bestScore = std::numeric_limits<float>::lowest();
-  for (int ring = 0; ring < kRings; ++ring) {
+  for (int ring = 1; ring < kRings; ++ring) {
     const float radius = static_cast<float>(ring) * kRingStep;
     for (int spoke = 0; spoke < kSpokes; ++spoke) {
       const float angle = 2 * kPi * static_cast<float>(spoke) / kSpokes;
-      const Vec2 spot = glm::clamp(anchor + radius * Vec2(std::sin(angle), -std::cos(angle)), reachable.min, reachable.max);
+      const Vec2 spot =
+          glm::clamp(anchor + radius * Vec2(std::sin(angle), -std::cos(angle)), reachable.min, reachable.max);
       const float room = Clearance(spot, taken, kComfortable);
-      const float score = 3 * room + 30 * std::min(room, kTight) - radius;
+      const float score = 3 * room + 30 * std::min(room, kTight) - std::abs(radius - kBeside);
       if (score <= bestScore) continue;
       best = spot;
       bestScore = score;
@@ -60,7 +61,9 @@ void Thicken(const std::vector<PieceLook*>& looks) {
   }
 }
 
-bool IsRooted(const Piece& piece) { return piece.parent ? IsRooted(*piece.parent) : piece.tipo == TipoPieza::trunk; }
+bool IsRooted(const Piece& piece) {
+  return piece.parent ? IsRooted(*piece.parent) : piece.tipo == TipoPieza::trunk;
+}
 
 }  // namespace
 
@@ -96,7 +99,8 @@ void Crown::Reshape(const Looks& looks) {
 void Crown::FillIn(PieceLook& look) {
   if (!look.foliage || IsTrunk(look.piece->tipo)) return;
   const Vec2 tip = look.GetPose().tip;
-  const bool bare = look.piece->level >= kFirstLeafyLevel && Clearance(tip, foliage, kFoliageSpacing) == kFoliageSpacing;
+  const bool bare =
+      look.piece->level >= kFirstLeafyLevel && Clearance(tip, foliage, kFoliageSpacing) == kFoliageSpacing;
   look.foliage->SetActive(bare);
   if (bare) foliage.push_back(tip);
 }

@@ -7,9 +7,9 @@
 namespace commonwood {
 namespace {
 
-constexpr float kGhostBase = 0.2F, kGhostTip = 0.13F;
+constexpr float kGhostBase = 0.22F, kGhostTip = 0.17F;
 constexpr float kLimbGrip = 0.6F;
-constexpr float kFullHeight = 13;
+constexpr float kFullHeight = 11.5F;
 
 Vec3 Flat(Vec2 point) { return {point, 0}; }
 /// Pictures point up.

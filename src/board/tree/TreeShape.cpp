@@ -18,8 +18,8 @@ constexpr int kUnit = 1000;
 
 // No slot lies outside this frame, which is clear of the panels, the buttons and the cards.
 constexpr int kFrameSide = 11000, kFrameBottom = 3300, kFrameTop = 14400;
-// Inside it the crown likes to be a dome.
-constexpr int kDomeFoot = 6000, kDomeWidth = 10800, kDomeHeight = 8800;
+// Inside it the crown likes to be a dome with a shallow bowl below.
+constexpr int kWaist = 6800, kCrownWidth = 10800, kDomeHeight = 8000, kBowlDepth = 5000;
 
 // Turns a slot may take, counted from the one its template likes best.
 constexpr std::array kDetours{0, -14, 14, 28, -28, 44, 60, -48, 80, -72, 105, -100, 130, -135, -170};
@@ -46,7 +46,7 @@ int Turned(int degrees, int towards, int most) {
   return Wrapped(degrees + std::clamp(Wrapped(towards - degrees), -most, most));
 }
 
-int LimbLength(int parentLength) { return std::clamp(parentLength * 86 / 100, 1100, 2 * kUnit); }
+int LimbLength(int parentLength) { return std::clamp(parentLength * 82 / 100, 1100, 1850); }
 
 std::int64_t Dot(Point a, Point b) { return std::int64_t{a.x} * b.x + std::int64_t{a.y} * b.y; }
 int Length(Point v) { return static_cast<int>(std::sqrt(static_cast<double>(Dot(v, v)))); }
@@ -63,11 +63,17 @@ bool Straddles(Point from, Point to, Point a, Point b) {
   return Dot(a - from, normal) * Dot(b - from, normal) < 0;
 }
 
-/// How unwelcome a slot's place in the picture is.
-int Straying(Point tip) {
+int BeyondCrown(Point point) {
+  const int rise = point.y - kWaist;
+  return std::max(Length({point.x, rise * kCrownWidth / (rise > 0 ? kDomeHeight : kBowlDepth)}) - kCrownWidth,
+                  0);
+}
+
+/// How unwelcome a slot's place in the picture is. Where it would grow `next` counts too, so that limbs curve
+/// away from the edge before they hit it.
+int Straying(Point tip, Point next) {
   const int outside = std::max({std::abs(tip.x) - kFrameSide, kFrameBottom - tip.y, tip.y - kFrameTop});
-  const int fromHeart = Length({tip.x, std::max(tip.y - kDomeFoot, 0) * kDomeWidth / kDomeHeight});
-  return (outside > 0 ? 100 * kUnit + outside : 0) + 2 * std::max(fromHeart - kDomeWidth, 0);
+  return (outside > 0 ? 100 * kUnit + outside : 0) + 4 * BeyondCrown(tip) + BeyondCrown(next);
 }
 
 }  // namespace
@@ -139,17 +145,19 @@ TreeShape::Slot TreeShape::OnBranch(const Slot& branch, const SlotTemplate& slot
     for (int detour : kDetours) {
       const int turn = slot.angle + (slot.angle < 0 ? -detour : detour);
       const int way = Wrapped(branch.arriving + turn);
+      // A gentle fork leans back towards its bough; a sharp one keeps curving.
+      const int arriving = std::abs(turn) < 60 ? Turned(way, branch.bough, 14) : Wrapped(way + turn / 6);
       const Slot tried{.tipo = slot.tipo,
                        .base = branch.tip,
                        .tip = branch.tip + Along(way, reach + stretch),
                        .leaving = limb ? branch.arriving : way,
-                       .arriving = limb ? Turned(way, branch.bough, 14) : way,
+                       .arriving = limb ? arriving : way,
                        .bough = branch.bough};
       const int droop = std::max(-Along(way, kUnit).y, 0);
       const int astray = std::abs(Wrapped(way - branch.bough));
       const int awkwardness =
           6 * std::abs(detour) + turn * turn / 8 + droop / 2 + 5 * astray + 3 * stretch / 2;
-      const int cost = awkwardness + Straying(tried.tip);
+      const int cost = awkwardness + Straying(tried.tip, tried.tip + Along(tried.arriving, limb ? kUnit : 0));
       if (kMostRoom - cost <= bestScore) continue;
       const int score = Room(tried) - cost;
       if (score > bestScore) {

@@ -88,7 +88,7 @@ void AddSlots(const PieceTemplate& design, Piece& piece, PieceLook& look,
     if (entry.tipo == TipoPieza::branch) {
       auto& ghost = AddSprite<ButtonSprite>(slot.Self(), "Ghost", Art("slot-limb"), lift + kGhostOrder);
       ghost.swell = 0;
-      ghost.restOpacity = 0.55F;
+      ghost.restOpacity = 0.7F;
       look.ghosts.back() = ghost;
     }
     for (ButtonSprite* face : slot.Self().GetAllBelow<ButtonSprite>()) face->button = slot.btn;
