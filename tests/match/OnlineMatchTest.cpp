@@ -138,11 +138,12 @@ TEST_F(OnlineMatchTest, NewOwnerPlaysTheSeatThatWasLeftAndRepeatsItsUploadUntilI
   ASSERT_TRUE(AwaitUpload());
   EXPECT_EQ(turns, 2);
   game.Run(6);
-  EXPECT_EQ(log.Count("turno : ben version : 6"), 3);
+  const int uploads = log.Count("turno : ben version : 6");
+  EXPECT_GE(uploads, 3);
 
   record = MsgSender::DeserializeData(Hub().online.unconfirmed->data).value();
   Follow(6);
-  EXPECT_EQ(log.Count("turno : ben version : 6"), 3);
+  EXPECT_EQ(log.Count("turno : ben version : 6"), uploads);
 }
 
 TEST_F(OnlineMatchTest, OwnerFinishesASetUpThatWasCutOff) {

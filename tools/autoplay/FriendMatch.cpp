@@ -16,6 +16,8 @@ using RealClock = std::chrono::steady_clock;
 
 /// About as long as a turn takes, in game seconds.
 constexpr float kTurnSeconds = 25;
+/// About as many as a short match has.
+constexpr int kRounds = 18;
 
 struct Human {
   std::string nickname;
@@ -31,7 +33,7 @@ class FriendMatch {
     for (int i = 0; i < options.humans; ++i) humans.emplace_back().nickname = std::array{"Anna", "Ben", "Cleo", "Dan"}.at(i);
     for (const Fault fault : options.faults) {
       const int times = fault == Fault::Delay ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
-      for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, 8 * options.seats), fault);
+      for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, kRounds * options.seats), fault);
     }
   }
 
