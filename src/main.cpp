@@ -51,6 +51,8 @@ void Play(GameOptions options, const std::string& windowOption) {
   window.SetIcon(icon.Rasterise(kIconPixels));
   Engine engine(window, options.dataFolder, options.seed);
   StartCommonwood(engine, options);
+  engine.Frame(0);
+  Log("The first picture is up");
   RunFrames(engine, window);
 }
 

@@ -27,7 +27,7 @@ Destinations& TheDestinations() {
 void LogTo(spdlog::sink_ptr sink) {
   auto logger = std::make_unique<spdlog::logger>("", std::move(sink));
   logger->set_pattern("%Y-%m-%d %T.%e %L %v");
-  logger->flush_on(spdlog::level::warn);
+  logger->flush_on(spdlog::level::info);
   logger->set_error_handler([](const std::string&) {});  // A full disk must not flood the terminal.
   const std::scoped_lock lock(TheDestinations().mutex);
   TheDestinations().logger = std::move(logger);

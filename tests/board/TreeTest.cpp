@@ -11,6 +11,7 @@
 #include "board/tree/TreeShape.h"
 #include "content/Region.h"
 #include "driver/GameDriver.h"
+#include "driver/RandomTree.h"
 #include "engine/render/Composition.h"
 #include "match/MainController.h"
 #include "presentation/InGameGuiController.h"
@@ -69,20 +70,7 @@ class TreeTest : public testing::Test {
     return *Tree().GetPieces().back();
   }
 
-  void GrowAtRandom(size_t size) {
-    constexpr std::array kOdds{branch, branch, branch, branch, leaf, bud, bud, flower};
-    while (Tree().GetPieces().size() < size) {
-      const bool taller = dice.Int(0, 20) == 0;
-      const auto free = taller ? Tree().GetTrunkPrefab() : Tree().GetPlaceHolders(dice.Pick(kOdds), false);
-      if (free.empty()) continue;
-      if (taller) {
-        Tree().SetPiece(*free.front());
-      } else {
-        Put(*dice.Pick(free), static_cast<PlayerColor>(dice.Int(0, 5)));
-      }
-    }
-    Tree().StorePieces();
-  }
+  void GrowAtRandom(size_t size) { driver::GrowAtRandom(Tree(), size, dice); }
 
   driver::GameDriver driver;
   Random dice;

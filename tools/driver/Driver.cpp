@@ -52,12 +52,12 @@ Object& Driver::Build(const std::function<void(Object&)>& build) {
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (options.pace > 0) {
-      std::this_thread::sleep_until(nextFrame);
-      const std::chrono::duration<float> length(options.frameSeconds / options.pace);
-      nextFrame =
-          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(length);
+      std::this_thread::sleep_until(frameStart +
+                                    std::chrono::duration<double>(options.frameSeconds / options.pace));
     }
+    frameStart = std::chrono::steady_clock::now();
     engine->Frame(options.frameSeconds);
+    if (afterFrame) afterFrame();
     if (std::exchange(failuresSeen, engine->Failures()) != engine->Failures()) {
       throw std::runtime_error(engine->LastFailure());
     }

@@ -39,11 +39,15 @@ class Driver {
 
   Options options;
   HeadlessScreen screen;
+  /// Lets a test or tool watch every frame.
+  Action afterFrame;
 
   /// Builds hidden objects in the current scene, then shows them.
   Object& Build(const std::function<void(Object&)>& build);
 
   void Step(int frames = 1);
+  /// When the last frame began, by the real clock.
+  std::chrono::steady_clock::time_point FrameStart() const { return frameStart; }
   void Run(float seconds);
   /// Runs until the condition holds; false when it doesn't within `seconds`.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 60);
@@ -80,7 +84,7 @@ class Driver {
 
   TemporaryFolder temporary;
   std::unique_ptr<Engine> engine;
-  std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point frameStart;
   int failuresSeen = 0;
 };
 
