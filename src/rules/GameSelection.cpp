@@ -90,7 +90,7 @@ Routine Game::PlayActionItemCoroutine() {
   for (Cards seen; inSelection;) {
     EnablePosiblesCards();
     Gui().SetRemainings(ItemChosen() ? PlaceCount() : 0, true);
-    co_await While([&] { return inSelection && hand->selecteds == seen; });
+    co_await While([&] { return inSelection && std::ranges::is_permutation(hand->selecteds, seen); });
     if (!inSelection) break;
 
     // One card at a time, even if several fingers tapped in one frame.
@@ -134,7 +134,8 @@ Routine Game::PlayTutorialActionItemCoroutine() {
   co_await EndOfFrame();
   inSelection = true;
   EnableHandPlayItem();
-  const auto offered = std::ranges::count_if(hand->cards, [](const Link<Card>& card) { return card->interactuable; });
+  const auto offered =
+      std::ranges::count_if(hand->cards, [](const Link<Card>& card) { return card->interactuable; });
   co_await While([&] { return hand->GetSelectedCount() < offered; });
 
   LockSelectedCards();
