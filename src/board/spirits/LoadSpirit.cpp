@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::string_view kFaunId = "Spirit_000";
 
+/// Nobody waits in vain for an effect that is missing or hidden.
 void Play(const Link<FXLauncher>& effect, const Action& then) {
-  if (effect) {
+  if (effect && effect->IsLive()) {
     effect->PlayEffect(then);
   } else if (then) {
     then();

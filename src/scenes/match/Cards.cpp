@@ -3,8 +3,8 @@
 #include "content/SpriteChanger.h"
 #include "engine/animation/Animator.h"
 #include "menus/PlaySound.h"
+#include "presentation/KeepToSide.h"
 #include "presentation/Layers.h"
-#include "presentation/Overview.h"
 #include "presentation/SimpleCurveAnimatorPosition.h"
 #include "presentation/SimpleCurveAnimatorScale.h"
 #include "scenes/match/MatchEffects.h"
@@ -16,18 +16,6 @@ constexpr float kHandScale = 1.42F, kRiverScale = 1.03F;
 /// A hand card is a little smaller than its place in the fan, which leaves room for the frames.
 constexpr float kHandCardScale = 0.88F;
 constexpr float kFlightSeconds = 0.45F;
-
-/// Keeps its object at a distance from the right edge of the window.
-class KeepRight : public Component {
- public:
-  explicit KeepRight(float distance) : distance(distance) {}
-
-  void OnEnable() override { Update(); }
-  void Update() override { Self().localPosition.x = Overview().max.x - distance; }
-
- private:
-  float distance;
-};
 
 SpriteRenderer& AddLayer(Object& graphic, const std::string& name, const std::string& art = {}) {
   const Picture picture = art.empty() ? Picture() : Picture::Load("art/cards/" + art + ".svg");
@@ -146,7 +134,7 @@ river& BuildRiver(Object& parent, Camera& cardCamera) {
   row.maxDistance = 4 * row.distance;
   row.origin->localPosition.x = -3;
   row.origin->localRotation = TurnZ(25);
-  row.Self().Add<KeepRight>(4.9F);
+  row.Self().Add<KeepToSide>(kRightSide, 4.9F);
   return row;
 }
 

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "match/MainController.h"
 #include "menus/PlaySound.h"
+#include "presentation/KeepToSide.h"
 #include "presentation/Layers.h"
-#include "presentation/Overview.h"
 #include "presentation/ZoomSpirit.h"
 #include "scenes/Effects.h"
 #include "scenes/kit/ButtonLook.h"
@@ -19,10 +19,9 @@ namespace {
 
 using namespace kit;
 
-/// Which side of the tree; also the sign of x there.
-enum Side { kTerraSide = -1, kAquaSide = 1 };
-
-constexpr Vec2 kFeet{14.9F, 1};
+constexpr Side kTerraSide = kLeftSide, kAquaSide = kRightSide;
+/// Where a figure's feet are.
+constexpr float kFromSide = 2.9F, kFeetHeight = 1;
 constexpr Vec3 kHeart{0, 2.2F, 0};
 constexpr Vec3 kCrown{0, 8, 0};
 constexpr Vec2 kHintSize{190, 44};
@@ -79,8 +78,7 @@ void AddEffects(LoadSpirit& figure, Side side) {
   AddBurst(casting, "Burst", 3.2F);
   if (side == kTerraSide) {
     figure.atractor = AddTrail(casting, "Trail", 0.9F);
-    figure.atractor->target = casting.AddChild("Crown");
-    figure.atractor->target->SetPosition(kCrown);
+    figure.atractor->target = App().SceneRoot().AddChild("Crown", kCrown);
   }
   figure.cast = AddSequence(casting, side == kTerraSide ? "spirit-send" : "spirit-cast");
   figure.Fxs = {figure.start, figure.end, figure.init, figure.cast};
@@ -170,7 +168,8 @@ Link<LoadSpirit> AddFigure(Object& stand, Object& zoomCanvas, const SpiritLook& 
 }
 
 Object& AddStand(Object& parent, const std::string& name, Side side) {
-  Object& stand = parent.AddChild(name, {kFeet.x * static_cast<float>(side), kFeet.y, 0});
+  Object& stand = parent.AddChild(name, {0, kFeetHeight, 0});
+  stand.Add<KeepToSide>(side, kFromSide);
   stand.layer = kSpiritsLayer;
   const Picture stone = Picture::Load("worlds/" + Hub().GetWorld() + "/spirit-stone.svg");
   Object& rock = stand.AddChild("Stone");
