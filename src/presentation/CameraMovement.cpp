@@ -49,16 +49,11 @@ void CameraMovement::Begin(Routine motion) {
 
 Routine CameraMovement::ZoomIn() {
   wantsCloseView = true;
-  ShowFiguresZoomed(true);
-  const float nearlyThere = DistanceTo(minZoom) * kShareWithoutFigures;
-  while (DistanceTo(minZoom) > kArrivedWithin) {
-    co_await EndOfFrame();
+  co_await CloseIn([this] {
     // A pan takes over from the centring, or the two would pull against each other.
     const bool centres = closeCentre && !panCoroutine;
     StepTowards({centres ? *closeCentre : Vec2(Self().Position()), minZoom});
-    if (DistanceTo(minZoom) < nearlyThere) DrawFigures(false);
-  }
-  DrawFigures(false);
+  });
   zoom = true;
 }
 
@@ -73,11 +68,19 @@ Routine CameraMovement::ZoomOut() {
 }
 
 Routine CameraMovement::ZoomInToTarget(Vec2 target) {
-  ShowFiguresZoomed(true);
-  while (DistanceTo(minZoom) > kArrivedWithin) {
-    co_await EndOfFrame();
+  co_await CloseIn([&] {
     StepTowards({target, minZoom});
     KeepWithinPanBounds();
+  });
+}
+
+Routine CameraMovement::CloseIn(Action step) {
+  ShowFiguresZoomed(true);
+  const float nearlyThere = DistanceTo(minZoom) * kShareWithoutFigures;
+  while (DistanceTo(minZoom) > kArrivedWithin) {
+    co_await EndOfFrame();
+    step();
+    if (DistanceTo(minZoom) < nearlyThere) DrawFigures(false);
   }
   DrawFigures(false);
 }

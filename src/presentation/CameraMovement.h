@@ -39,6 +39,8 @@ class CameraMovement : public Component {
   Routine ZoomIn();
   Routine ZoomOut();
   Routine ZoomInToTarget(Vec2 target);
+  /// Takes a step each frame until the camera is as close as `minZoom`.
+  Routine CloseIn(Action step);
   Routine TreeZoomCoroutine();
   Routine Glide(Vec2 v);
 
