@@ -84,9 +84,11 @@ void AddEffects(LoadSpirit& figure, Side side) {
   figure.Fxs = {figure.start, figure.end, figure.init, figure.cast};
 }
 
-void AddSliding(Object& view, Side side) {
+/// The figure fades as its portrait slides in, so that the close view doesn't just cut it out.
+void AddSliding(Object& view, Object& figure, Side side) {
   constexpr float kSeconds = 0.35F;
-  const auto slide = [&view, side](float shown) {
+  const auto slide = [&view, &figure, side](float shown) {
+    figure.opacity = 1 - shown;
     view.localPosition.x = static_cast<float>(side) * kHintSize.x * (1 - shown);
     view.opacity = shown;
     view.takesPointer = shown > 0.9F;
@@ -116,7 +118,7 @@ void AddZoomView(Object& canvas, LoadSpirit& figure, const SpiritLook& look, Sid
                      .At(corner, {-10.F * static_cast<float>(side), -138})
                      .Hidden()
                      .AddTo(canvas);
-  AddSliding(view, side);
+  AddSliding(view, figure.Self(), side);
   figure.onZommCanvas = view.Get<Animator>();
 
   auto& zoom = view.Add<ZoomSpirit>();
