@@ -133,10 +133,9 @@ TreeShape::Slot TreeShape::OnTrunk(const SlotTemplate& slot) {
 }
 
 TreeShape::Slot TreeShape::OnBranch(const Slot& branch, const SlotTemplate& slot) const {
+  const int parentLength = Length(branch.tip - branch.base);
   const bool limb = slot.tipo == TipoPieza::branch;
-  const int reach = limb                           ? LimbLength(Length(branch.tip - branch.base))
-                    : slot.tipo == TipoPieza::leaf ? kLeafReach
-                                                   : kBudReach;
+  const int reach = limb ? LimbLength(parentLength) : slot.tipo == TipoPieza::leaf ? kLeafReach : kBudReach;
 
   Slot best;
   int bestScore = INT_MIN;
@@ -155,8 +154,8 @@ TreeShape::Slot TreeShape::OnBranch(const Slot& branch, const SlotTemplate& slot
                        .bough = branch.bough};
       const int droop = std::max(-Along(way, kUnit).y, 0);
       const int astray = std::abs(Wrapped(way - branch.bough));
-      const int awkwardness =
-          6 * std::abs(detour) + turn * turn / 8 + droop / 2 + 5 * astray + 3 * stretch / 2;
+      const int elbow = turn * turn * parentLength / 9000;  // The longer a limb, the stiffer.
+      const int awkwardness = 6 * std::abs(detour) + elbow + droop / 2 + 5 * astray + 3 * stretch / 2;
       const int cost = awkwardness + Straying(tried.tip, tried.tip + Along(tried.arriving, limb ? kUnit : 0));
       if (kMostRoom - cost <= bestScore) continue;
       const int score = Room(tried) - cost;

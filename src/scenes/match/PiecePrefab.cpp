@@ -23,12 +23,12 @@ enum Order : int {
   kCrownOrder = -20,
   kFoliageOrder = -3,
   kGlowOrder = -2,
-  kTrunkOrder = 100,
+  kGhostOrder = 99,
+  kTrunkOrder,
   kLeafOrder,
   kBudOrder,
   kFlowerOrder,
-  kGhostOrder = 200,
-  kHighlightOrder,
+  kHighlightOrder = 200,
   kMarkOrder,
   kButtonOrder,
 };
@@ -88,7 +88,7 @@ void AddSlots(const PieceTemplate& design, Piece& piece, PieceLook& look,
     if (entry.tipo == TipoPieza::branch) {
       auto& ghost = AddSprite<ButtonSprite>(slot.Self(), "Ghost", Art("slot-limb"), lift + kGhostOrder);
       ghost.swell = 0;
-      ghost.restOpacity = 0.7F;
+      ghost.restOpacity = 0.6F;
       look.ghosts.back() = ghost;
     }
     for (ButtonSprite* face : slot.Self().GetAllBelow<ButtonSprite>()) face->button = slot.btn;
