@@ -94,7 +94,7 @@ Widget Confirm(InGameGuiController& gui, std::string name, std::string key, Link
     link->SetActive(false);
     confirm();
   };
-  return PrimaryButton(std::move(key), once, "check")
+  return PrimaryButton(std::move(key), once)
       .Named(std::move(name))
       .Size(kDockSize.x - kButtonHeight - 2 * kGap, kButtonHeight)
       .At(kTopRight, {0, kUpperRow})

@@ -1,0 +1,290 @@
+#include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
+#include "match/SaveController.h"
+#include "presentation/EnemyGuiController.h"
+#include "presentation/JokerDecision.h"
+#include "presentation/TimeOutGUI.h"
+#include "rules/AtTheTable.h"
+
+namespace commonwood {
+namespace {
+
+class Interface : public AtTheTable {
+ protected:
+  void Play(const char* cards) {
+    app.Click("PlayOption");
+    TapHand(cards);
+    ConfirmPlay();
+  }
+
+  void Place() {
+    app.Click("Slot");
+    app.Run(2);
+  }
+
+  static PlayerColor NewestColor() { return Rules().GetPieces().back()->color; }
+  static bool IsOpen(const EnemyGuiController& panel) {
+    return panel.Self().Get<Animator>()->GetBool(EnemyGuiController::kOpen);
+  }
+};
+
+TEST(JokerDecisionTest, APairNeverBuysAPieceThatOneOfItsCardsShowsAlone) {
+  EXPECT_TRUE(JokerDecision::Excludes(Faces("leaf-d bud-d flute"), cardItem::leaf));
+  EXPECT_FALSE(JokerDecision::Excludes(Faces("leaf-d bud-d flute"), cardItem::branch));
+  EXPECT_FALSE(JokerDecision::Excludes(Faces("leaf-d leaf-d"), cardItem::leaf));
+  EXPECT_FALSE(JokerDecision::Excludes(Faces("leaf-d joker"), cardItem::leaf));
+}
+
+TEST_F(Interface, SaysWhatItWaitsForThroughAWholeRound) {
+  Rig("leaf-d", "bud-d bud-f bud-n bud-p");
+  EXPECT_TRUE(app.Sees("Your turn: play cards, draw or grow"));
+  app.Click("DrawOption");
+  TapRiver("bud-d");
+  app.WaitFor("1 / 2", 1);
+  TapRiver("bud-f bud-n");
+  app.WaitFor("Too many cards: click one to put it back", 1);
+  TapRiver("bud-n");
+  app.Click("DrawButton");
+
+  Await(State::None);
+  const double ended = Time().now;
+  app.WaitFor("Passing the turn on…", 1);
+  AwaitTurnOf(Bot());
+  EXPECT_GE(Time().now - ended, 5);
+  for (const char* line : {"Bot 1 is next", "Bot 1 is thinking…"}) app.WaitFor(line);
+  EXPECT_TRUE(Gui().enemies[0]->Token->IsLive());
+  for (const char* line : {"Bot 1 is playing", "You are next", "PlayOption"}) app.WaitFor(line);
+  EXPECT_FALSE(Gui().enemies[0]->Token->IsLive());
+}
+
+TEST_F(Interface, ADisabledActionSaysWhy) {
+  Me().reserve.trunk = 0;
+  Rig("flower-d", "bud-d bud-f bud-n bud-p");
+  EXPECT_FALSE(app.CanClick("GrowOption"));
+  EXPECT_FALSE(app.CanClick("PlayOption"));
+  EXPECT_TRUE(app.Sees("Trunk already used"));
+  EXPECT_TRUE(app.Sees("No card to play"));
+  EXPECT_TRUE(app.CanClick("DrawOption"));
+}
+
+TEST_F(Interface, ASecondClickWhereAnActionWasHitsNothing) {
+  Rig("leaf-d", "bud-d bud-f bud-n bud-p");
+  for (const char* option : {"PlayOption", "DrawOption", "GrowOption"}) {
+    app.Run(1);
+    const Vec2 point = app.ClickablePoint(app.WaitFor(option)).value();
+    app.ClickAt(point);
+    const State chosen = Gui().state;
+    app.Run(1);
+    app.ClickAt(point);
+    EXPECT_EQ(Gui().state, chosen) << option;
+    app.Click("BackButton");
+    EXPECT_EQ(Gui().state, State::Options);
+  }
+}
+
+TEST_F(Interface, AnAbandonedGrowthLeavesNoFreePieceBehind) {
+  Rig("leaf-d", "bud-d bud-f bud-n bud-p");
+  app.Click("GrowOption");
+  app.Click("BackButton");
+  app.Click("PlayOption");
+  TapHand("leaf-d");
+  app.Run(2);
+  const std::size_t pieces = Rules().GetPieces().size();
+  Hub().PlaceHolderSelected(*Rules().tree->GetPlaceHolders(TipoPieza::leaf, false).at(0));
+  EXPECT_EQ(Rules().GetPieces().size(), pieces);
+}
+
+TEST_F(Interface, AConfirmedActionCanNeitherBeRepeatedNorTakenBack) {
+  Rig("leaf-f leaf-n", "bud-d bud-f bud-n bud-p", kFaun, kNaiad);
+  app.Click("PlayOption");
+  TapHand("leaf-n");
+  app.Click("ToPlaceButton");
+  Gui().ConfirmSpirit();
+  Gui().Back();
+  EXPECT_EQ(Gui().state, State::PlayItem);
+  EXPECT_FALSE(app.CanClick("BackButton"));
+  Await(State::Place);
+  app.Run(4);
+  EXPECT_EQ(Rules().toGrow, 1);
+  Place();
+
+  app.Click("NaiadButton");
+  Gui().ConfirmPlace();
+  Await(State::Spirit);
+  Gui().Back();
+  app.Run(1);
+  EXPECT_EQ(Gui().state, State::Spirit);
+  EXPECT_FALSE(app.CanClick("BackButton"));
+  EXPECT_FALSE(app.CanClick("FinishButton"));
+}
+
+TEST_F(Interface, AGrowingTrunkCannotBeTakenBack) {
+  Rig("leaf-d", "bud-d bud-f bud-n bud-p");
+  app.Click("GrowOption");
+  app.Run(2);
+  app.Click("Slot");
+  Gui().Back();
+  EXPECT_EQ(Gui().state, State::Grow);
+  AwaitTurnOf(Bot());
+  EXPECT_EQ(Me().reserve.trunk, 0);
+  EXPECT_FALSE(Gui().player->trunkToken->IsActive());
+}
+
+TEST_F(Interface, TheReminderComesOnceAndGivesTheFinishButtonBack) {
+  Rig("flute", "bud-d bud-f bud-n bud-p");
+  Play("flute");
+  app.Click("FinishButton");
+  EXPECT_FALSE(app.CanClick("FaunButton"));
+  app.Click("ReminderBack");
+  app.Click("FinishButton");
+  EXPECT_EQ(Gui().state, State::None);
+  EXPECT_FALSE(app.Sees("Reminder"));
+}
+
+TEST_F(Interface, AnErrorIsModalAndLeadsOnToPlacing) {
+  Grow(TipoPieza::bud, 1);
+  Rig("flower-f flower-n", "bud-d bud-f bud-n bud-p", kDryad);
+  app.Click("PlayOption");
+  TapHand("flower-f flower-n");
+  app.Click("ToPlaceButton");
+  app.WaitFor("CountError");
+  app.Run(1);
+  EXPECT_FALSE(app.CanClick("Slot"));
+  EXPECT_FALSE(app.CanClick("BackButton"));
+  app.Click("ErrorContinue");
+  EXPECT_EQ(Gui().state, State::Place);
+  app.Run(2);
+  Place();
+  app.Click("FinishButton");
+  EXPECT_EQ(Gui().state, State::None);
+}
+
+TEST_F(Interface, TheJokerOffersWhatFitsAndAWayBack) {
+  Rig("joker", "bud-d bud-f bud-n bud-p");
+  app.Click("PlayOption");
+  TapHand("joker");
+  app.WaitFor("JokerLeaf");
+  EXPECT_FALSE(app.Sees("JokerFlower"));
+  app.Click("JokerBack");
+  app.Click("PlayOption");
+  TapHand("joker");
+  app.Click("JokerBud");
+  ConfirmPlay();
+  EXPECT_EQ(Rules().item, cardItem::bud);
+  EXPECT_EQ(Rules().toGrow, 5);
+}
+
+TEST_F(Interface, TheBranchChooserStartsOnTheCommonBranchAndKeepsAChoice) {
+  Me().reserve.commonBranches = 2;
+  Rig("branch-d", "branch-f branch-n bud-n bud-p");
+  Play("branch-d");
+  Place();
+  EXPECT_EQ(NewestColor(), PlayerColor::none);
+  app.Click("ChooseRight");
+  Place();
+  Place();
+  EXPECT_EQ(NewestColor(), Me().color);
+  EXPECT_EQ(Gui().player->branches->text, "8");
+  EXPECT_EQ(Gui().player->commonBranches->text, "1");
+}
+
+TEST_F(Interface, FruitOrFlowerWaitsForAChoiceAndLeavesNoTrace) {
+  Grow(TipoPieza::bud, 3);
+  Rig("flower-d", "flower-f leaf-n bud-n bud-p");
+  Play("flower-d");
+  EXPECT_TRUE(Gui().IsSelected());
+  app.Click("ChooseLeft");
+  Place();
+  EXPECT_EQ(NewestColor(), Me().color);
+  app.Click("ChooseRight");
+  Place();
+  EXPECT_EQ(NewestColor(), PlayerColor::none);
+  app.Click("FinishButton");
+  for (const bool common : {true, false}) {
+    Gui().SetCommonColor(common);
+    EXPECT_EQ(Gui().GetCommonColor(), common);
+  }
+}
+
+TEST_F(Interface, OpponentsFoldWhilePiecesArePlacedAndStayOpenOnTheirTurn) {
+  const EnemyGuiController& panel = *Gui().enemies[0];
+  EXPECT_FALSE(app.Sees("Seat2"));
+  Rig("leaf-d", "bud-d bud-f bud-n bud-p");
+  Play("leaf-d");
+  EXPECT_FALSE(IsOpen(panel));
+  Place();
+  app.Click("FinishButton");
+  EXPECT_TRUE(IsOpen(panel));
+  app.Click(panel.Self());
+  EXPECT_FALSE(IsOpen(panel));
+  app.WaitFor("EnemyTurn");
+  app.Click(panel.Self());
+  app.Step(2);
+  EXPECT_TRUE(IsOpen(panel));
+}
+
+TEST_F(Interface, ThePauseMenuHoldsTheGameEvenOverAQuestion) {
+  Rig("joker", "bud-d bud-f bud-n bud-p");
+  app.Click("PlayOption");
+  TapHand("joker");
+  app.Click("MenuButton");
+  const double paused = Time().now;
+  app.Run(1);
+  EXPECT_FALSE(app.CanClick("JokerLeaf"));
+  app.Click("Slider");
+  app.WaitFor("50%", 1);
+  float volume = 1;
+  Hub().saveController->Load("soundMusic", volume, 1.F);
+  EXPECT_FLOAT_EQ(volume, 0.5F);
+  EXPECT_EQ(Time().now, paused);
+  app.Click("ResumeButton");
+  app.Click("JokerLeaf");
+
+  app.Click("MenuButton");
+  app.Click("LeaveButton");
+  app.WaitFor("Play online");
+  EXPECT_FALSE(Time().Paused());
+}
+
+TEST_F(Interface, TheResultFollowsTheEmptyReserveWhoeverHasTheTurn) {
+  const auto result = [this](const char* headline) {
+    Gui().victoryPanel->SetActive(false);
+    Gui().ShowVictory();
+    app.Step(2);
+    return app.Sees(headline);
+  };
+  const PlayerReserve empty{0, 0, 0, 0, 0, 0, 0};
+  EXPECT_TRUE(result("It's a draw"));
+  Bot().reserve = empty;
+  EXPECT_TRUE(result("Bot 1 wins"));
+  std::swap(Bot().reserve, Me().reserve);
+  EXPECT_TRUE(result("You win!"));
+  app.Click("VictoryButton");
+  app.WaitFor("Play online");
+}
+
+TEST_F(Interface, TheTimeLimitRunsItsRingDownAndEndsTheTurn) {
+  app.Click("DrawOption");
+  Gui().timeToEnd = 0.5F;
+  Gui().StartRoutine(Gui().Timmer());
+  app.Run(8);
+  EXPECT_FALSE(app.Sees("TimerRing"));
+  app.Run(11.5F);
+  EXPECT_NEAR(Gui().timeOut->maskImage->fillAmount, 0.5F, 0.02F);
+  AwaitTurnOf(Bot());
+  EXPECT_FALSE(app.Sees("TimerRing"));
+  EXPECT_FALSE(Rules().inSelection);
+}
+
+TEST(LostConnectionTest, ShowsInANetworkMatchAndLeadsToTheMenu) {
+  driver::GameDriver app;
+  app.ToMainMenu();
+  Hub().SetBots(1);
+  Hub().movileMultiplayer = true;
+  Hub().StartGame();
+  app.Click("DisconnectedButton");
+  app.WaitFor("Play online");
+}
+
+}  // namespace
+}  // namespace commonwood
