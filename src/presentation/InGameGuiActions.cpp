@@ -40,7 +40,8 @@ void InGameGuiController::PlayAction() {
 bool InGameGuiController::IsBusy() const {
   // The naiad's use lasts through her draw, which is the player's to make.
   const bool casting = state == State::Place && LoadSpirit::inUse;
-  const bool growing = state == State::Grow && !Hub().gameController->trunk;
+  const Link<Game>& game = Hub().gameController;
+  const bool growing = state == State::Grow && game && !game->trunk;
   return committed || casting || growing;
 }
 
@@ -185,7 +186,9 @@ void InGameGuiController::ActiveToPlaceButton(bool v) {
   toPlaceButton->SetActive(v);
 }
 
-void InGameGuiController::SetRemainings(int n, bool reset) { PlaceItemsPanel->SetText(std::to_string(n), reset); }
+void InGameGuiController::SetRemainings(int n, bool reset) {
+  PlaceItemsPanel->SetText(std::to_string(n), reset);
+}
 bool InGameGuiController::GetCommonColor() const { return PlaceItemsPanel->GetCommonColor(); }
 bool InGameGuiController::IsSelected() const { return PlaceItemsPanel->IsSelected(); }
 void InGameGuiController::SetCommonColor(bool common) { PlaceItemsPanel->SetCommonColor(common); }
@@ -195,7 +198,9 @@ void InGameGuiController::BranchSpirit() { OpenSpiritPanel(*SpiritBranch); }
 void InGameGuiController::ItemSpirit() { OpenSpiritPanel(*SpiritItem); }
 void InGameGuiController::RiverSpirit() { OpenSpiritPanel(*SpiritRiver); }
 void InGameGuiController::SourceSpirit() { OpenSpiritPanel(*SpiritSource); }
-void InGameGuiController::StopSpirit() { SetActive({SpiritBranch, SpiritItem, SpiritRiver, SpiritSource}, false); }
+void InGameGuiController::StopSpirit() {
+  SetActive({SpiritBranch, SpiritItem, SpiritRiver, SpiritSource}, false);
+}
 
 void InGameGuiController::ShowSpiritPanel(const std::string& txt, Action nextAction) {
   spirit->SetText(txt, std::move(nextAction));

@@ -1,9 +1,9 @@
 #include "presentation/LabelLocator.h"
 
 #include "board/PlayerController.h"
-#include "content/Region.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "match/MainController.h"
 #include "rules/Game.h"
 #include "tutorial/TutorialController.h"
@@ -14,6 +14,11 @@ namespace {
 
 void HighlightSlots() {
   if (!Hub().tutorialController) Hub().gameController->ActivePlaceHolders();
+}
+
+void Portray(Object& card, PieceVariant variant, PlayerColor color) {
+  card.GetBelow<Image>()->picture = PieceIcon(variant).Coloured(Hub().GenColor(color));
+  card.GetBelow<Text>()->text = PieceName(variant);
 }
 
 }  // namespace
@@ -53,7 +58,7 @@ void LabelLocator::LocateBranch(const Player& seat, bool reset) {
   }
   if (reset) Common = true;
   MarkChoice(Common);
-  Offer(TipoPieza::branch, PlayerColor::none, seat.color);
+  Offer(kCommonBranch, kOwnBranch, seat.color);
 }
 
 void LabelLocator::LocateFlower(const Player& seat, bool reset) {
@@ -72,20 +77,18 @@ void LabelLocator::LocateFlower(const Player& seat, bool reset) {
     Common = LeftSelected->IsActive();
     MarkChoice(Common);
   }
-  Offer(TipoPieza::flower, seat.color, PlayerColor::none);
+  Offer(kFruit, kCommonFlower, seat.color);
 }
 
 void LabelLocator::ShowOnly(PieceVariant variant, PlayerColor color) {
-  Image& image = *cards.at(variant)->GetBelow<Image>();
-  image.picture = image.picture.Coloured(Hub().GenColor(color));
+  Portray(*cards.at(variant), variant, color);
   cards.at(variant)->SetActive(true);
   MoveMarker(*positions.at(variant));
 }
 
-void LabelLocator::Offer(TipoPieza kind, PlayerColor left, PlayerColor right) {
-  const ColorLoader& pieces = Hub().loaders->colorLoader;
-  Left->Self().GetBelow<Image>()->picture = pieces.GetData(left, kind);
-  Right->Self().GetBelow<Image>()->picture = pieces.GetData(right, kind);
+void LabelLocator::Offer(PieceVariant left, PieceVariant right, PlayerColor color) {
+  Portray(Left->Self(), left, color);
+  Portray(Right->Self(), right, color);
   decision->SetActive(true);
   MoveMarker(*decisionPosition);
 }

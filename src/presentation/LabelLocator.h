@@ -21,7 +21,7 @@ class LabelLocator : public Component {
   /// The marker, and where it stands for each PieceVariant and while there is a choice.
   Link<Object> label, decisionPosition;
   std::vector<Link<Object>> positions;
-  /// The picture of each PieceVariant.
+  /// The picture and name of each PieceVariant.
   std::vector<Link<Object>> cards;
 
   Link<Object> decision, LeftSelected, RightSelected;
@@ -50,7 +50,7 @@ class LabelLocator : public Component {
   void LocateBranch(const Player& seat, bool reset);
   void LocateFlower(const Player& seat, bool reset);
   void ShowOnly(PieceVariant variant, PlayerColor color);
-  void Offer(TipoPieza kind, PlayerColor left, PlayerColor right);
+  void Offer(PieceVariant left, PieceVariant right, PlayerColor color);
   void MoveMarker(Object& position) const;
   void MarkChoice(bool left);
 };

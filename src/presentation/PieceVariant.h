@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "Prelude.h"
 #include "board/Vocabulary.h"
+#include "engine/render/Picture.h"
 
 namespace commonwood {
 
@@ -19,5 +22,9 @@ constexpr std::optional<PieceVariant> VariantOf(TipoPieza kind, bool common) {
     default: return std::nullopt;
   }
 }
+
+/// The parts that carry a seat's colour are "currentColor".
+Picture PieceIcon(PieceVariant variant);
+std::string PieceName(PieceVariant variant);
 
 }  // namespace commonwood

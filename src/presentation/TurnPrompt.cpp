@@ -12,7 +12,9 @@ namespace {
 
 using State = InGameGuiController::State;
 
-TurnPrompt Tell(std::string line, const Player* seat = nullptr) { return {.line = std::move(line), .seat = seat}; }
+TurnPrompt Tell(std::string line, const Player* seat = nullptr) {
+  return {.line = std::move(line), .seat = seat};
+}
 
 TurnPrompt Ask(std::string line, std::string tip = {}, std::string icon = {}) {
   return {.line = std::move(line), .awaitsPlayer = true, .tip = std::move(tip), .icon = std::move(icon)};
@@ -56,10 +58,11 @@ TurnPrompt WhilePlacing(const InGameGuiController& gui, const Game& game) {
   if (IsOpen(gui.SpiritSource)) return Ask("Choose a card to keep"_tr);
   if (gui.IsBusy()) return Tell("The spirit is at work…"_tr);
   if (game.toGrow > 0) {
-    return Ask(gui.IsSelected() ? "Choose fruit or flower, then a glowing spot"_tr
+    return Ask(gui.IsSelected() ? "Choose a fruit or a flower first"_tr
                                 : "Click a glowing spot to place a piece"_tr);
   }
-  return Ask(game.IsSpiritActive() ? "Click a glowing spirit, or end your turn"_tr : "All done: end your turn"_tr);
+  return Ask(game.IsSpiritActive() ? "Click a glowing spirit, or end your turn"_tr
+                                   : "All done: end your turn"_tr);
 }
 
 TurnPrompt OnOwnTurn(const InGameGuiController& gui, const Game& game, const Player& seat) {

@@ -154,6 +154,7 @@ TEST_F(Interface, AnErrorIsModalAndLeadsOnToPlacing) {
   app.Click("ErrorContinue");
   EXPECT_EQ(Gui().state, State::Place);
   app.Run(2);
+  app.Click("ChooseLeft");
   Place();
   app.Click("FinishButton");
   EXPECT_EQ(Gui().state, State::None);

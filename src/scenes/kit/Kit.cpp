@@ -51,8 +51,6 @@ Widget Pressable(Widget widget, Color face, float radius, Action onClick) {
   });
 }
 
-Color InkOn(Color face) { return 0.3F * face.r + 0.6F * face.g + 0.1F * face.b > 0.55F ? kInk : kPaper; }
-
 Widget TextButton(const std::string& key, Action onClick, const std::string& icon, Color face) {
   constexpr float kIconSize = 24, kMargin = 16;
   // With an icon at one end, the text keeps to the middle of what is left.

@@ -19,4 +19,9 @@ inline constexpr Vec2 kButtonSize{260, 50};
 /// A radius that makes a pill or a disc of any panel.
 inline constexpr float kRound = 1000;
 
+/// Ink or paper, whichever reads better on that colour.
+constexpr Color InkOn(Color face) {
+  return 0.3F * face.r + 0.6F * face.g + 0.1F * face.b > 0.6F ? kInk : kPaper;
+}
+
 }  // namespace commonwood::kit

@@ -6,7 +6,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "presentation/EnemyGuiController.h"
-#include "scenes/match/hud/EveryFrame.h"
 #include "scenes/match/hud/HudParts.h"
 
 namespace commonwood {
@@ -21,7 +20,8 @@ constexpr Vec2 kCellSize{27, 52};
 /// Fades a counter that has run out, and makes one that changes jump.
 class CounterLook : public Component {
  public:
-  CounterLook(Link<Text> number, float emptyOpacity) : number(std::move(number)), emptyOpacity(emptyOpacity) {}
+  CounterLook(Link<Text> number, float emptyOpacity)
+      : number(std::move(number)), emptyOpacity(emptyOpacity) {}
 
   void LateUpdate() override {
     if (shown != number->text && !shown.empty()) jump = 1;
@@ -60,7 +60,8 @@ Widget Counter(std::string name, Widget icon, Link<Text>& number) {
 Widget CounterIcon(Picture picture) { return Art(std::move(picture), {27, 27}).At(kTop, {0, 3}); }
 
 Widget PieceCounter(EnemyGuiController& panel, PieceVariant variant, Link<Text>& number) {
-  Widget icon = CounterIcon(PieceIcon(variant)).With(AddHop).Into(panel.animators[variant]).Into(panel.ownPieces);
+  Widget icon =
+      CounterIcon(PieceIcon(variant)).With(AddHop).Into(panel.animators[variant]).Into(panel.ownPieces);
   return Counter(PieceName(variant), std::move(icon), number);
 }
 
@@ -94,10 +95,9 @@ Widget HandCount(EnemyGuiController& panel) {
       .With([&panel](Object& self) { self.Add<CounterLook>(panel.hand, 1.F); });
 }
 
-Color InkOn(Color face) { return 0.3F * face.r + 0.59F * face.g + 0.11F * face.b > 0.62F ? kInk : kWhite; }
-
 Widget Header(EnemyGuiController& panel) {
-  Widget name = Verbatim().FontSize(17).Size(112, 30).TextAlign(Align::Start).At(kLeft, {48, 0}).Into(panel.P_Name);
+  Widget name =
+      Verbatim().FontSize(17).Size(112, 30).TextAlign(Align::Start).At(kLeft, {48, 0}).Into(panel.P_Name);
   return Box(kSoftInk, kRadius)
       .Size(kPlayerPanelSize.x, kHeaderHeight)
       .At(kTop)
@@ -107,7 +107,7 @@ Widget Header(EnemyGuiController& panel) {
           std::move(name).Tune<Text>([](Text& text) { text.wrap = false; }),
           HandCount(panel).At(kRight, {-10, 0}),
       })
-      .With(Always([&panel](Object&) { panel.P_Name->color = InkOn(panel.branchColor->color); }));
+      .With(EachFrame([&panel](Object&) { panel.P_Name->color = InkOn(panel.branchColor->color); }));
 }
 
 /// Folded, only the header is left.
@@ -118,7 +118,8 @@ void AddFold(Object& sheet, Panel& header, Object& reserve) {
     reserve.opacity = Clamp01(share * 4 - 3);
   };
   auto& animator = sheet.Add<Animator>();
-  animator.AddState("Open", 0, [unfold](float) { unfold(1); }).When(EnemyGuiController::kOpen, false, "Folding");
+  animator.AddState("Open", 0, [unfold](float) { unfold(1); })
+      .When(EnemyGuiController::kOpen, false, "Folding");
   animator.AddState("Folding", 0.25F, [unfold](float t) { unfold(1 - ease::InOut(t)); })
       .When(EnemyGuiController::kOpen, true, "Opening");
   animator.AddState("Opening", 0.25F, [unfold](float t) { unfold(ease::InOut(t)); }).Then("Open");
@@ -128,7 +129,8 @@ void AddFold(Object& sheet, Panel& header, Object& reserve) {
 }  // namespace
 
 EnemyGuiController& BuildPlayerPanel(Object& holder) {
-  Object& sheet = Widget("PlayerPanel").Size(kPlayerPanelSize.x, kPlayerPanelSize.y).At(kTop).Hidden().AddTo(holder);
+  Object& sheet =
+      Widget("PlayerPanel").Size(kPlayerPanelSize.x, kPlayerPanelSize.y).At(kTop).Hidden().AddTo(holder);
   auto& panel = sheet.Add<EnemyGuiController>();
   panel.animators.resize(kPieceVariants);
 

@@ -9,17 +9,6 @@
 namespace commonwood::kit {
 namespace {
 
-class Watch : public Component {
- public:
-  explicit Watch(Action look) : look(std::move(look)) {}
-
-  void OnEnable() override { look(); }
-  void LateUpdate() override { look(); }
-
- private:
-  Action look;
-};
-
 Widget Divider() { return Art(Picture::Load("art/menu/divider.svg"), {300, 20}); }
 
 }  // namespace
@@ -42,11 +31,11 @@ Widget Sheet(std::string title, float width, Action onBack, Widgets content) {
 
 Widget Message(std::string name, std::string title, std::string text, Widgets buttons) {
   return Modal(std::move(name), Paper({
-                                          Column({Heading(std::move(title)).Width(520), Divider()}).Spacing(2),
-                                          Label(std::move(text)).Named("MessageText").Width(500).Ink(kSoftInk),
-                                          Gap(2),
-                                          Row(std::move(buttons)),
-                                      }));
+                                    Column({Heading(std::move(title)).Width(520), Divider()}).Spacing(2),
+                                    Label(std::move(text)).Named("MessageText").Width(500).Ink(kSoftInk),
+                                    Gap(2),
+                                    Row(std::move(buttons)),
+                                }));
 }
 
 Widget Notice(std::string name, std::string title, std::string text, Action then) {
@@ -67,20 +56,32 @@ Widget ListOf(Vec2 size, Widgets rows) {
 }
 
 Widget EmptyHint(const std::string& icon, std::string text) {
-  return Column({Icon(icon, 64, kSoftInk.WithAlpha(0.35F)), Label(std::move(text)).Width(340).FontSize(18).Ink(kSoftInk)})
+  return Column({Icon(icon, 64, kSoftInk.WithAlpha(0.35F)),
+                 Label(std::move(text)).Width(340).FontSize(18).Ink(kSoftInk)})
       .At(kCentre);
 }
 
 Widget Strip(Widgets children, float height) {
-  return Row(std::move(children)).Height(height).Fill().Padding(14, 0).Spacing(10).With(Backed(kLightPaper, 14));
+  return Row(std::move(children))
+      .Height(height)
+      .Fill()
+      .Padding(14, 0)
+      .Spacing(10)
+      .With(Backed(kLightPaper, 14));
 }
 
 Widget Tile(Vec2 size, Widgets content) {
-  return Column(std::move(content)).Size(size.x, size.y).Padding(12, 16).Spacing(10).With(Backed(kLightPaper));
+  return Column(std::move(content))
+      .Size(size.x, size.y)
+      .Padding(12, 16)
+      .Spacing(10)
+      .With(Backed(kLightPaper));
 }
 
 Widget Nickname() {
-  return Verbatim().Size(80, 36).Grow().TextAlign(Align::Start).Tune<Text>([](Text& text) { text.wrap = false; });
+  return Verbatim().Size(80, 36).Grow().TextAlign(Align::Start).Tune<Text>([](Text& text) {
+    text.wrap = false;
+  });
 }
 
 Widget Badge(std::vector<Link<NotificationInidicator>>& badges) {
@@ -110,21 +111,6 @@ Widget Avatar(int avatar, PlayerColor color, float size) {
 
 Widget Medallion(const std::string& icon, Color color, float size) {
   return Box(color, kRound).Size(size, size).Holding({Icon(icon, size * 0.62F, kLightPaper).At(kCentre)});
-}
-
-Widget::Step EachFrame(Widget::Step step) {
-  return [step](Object& self) { self.Add<Watch>([step, &self] { step(self); }); };
-}
-
-Widget::Step ShownWhen(std::function<bool()> condition) {
-  // The parent keeps watch, since a hidden object gets no frames.
-  return [condition](Object& self) {
-    self.Parent()->Add<Watch>([condition, &self] { self.SetActive(condition()); });
-  };
-}
-
-Widget::Step UsableWhen(std::function<bool()> condition) {
-  return EachFrame([condition](Object& self) { self.Get<Button>()->interactable = condition(); });
 }
 
 Widget::Step Backed(Color color, float radius) {

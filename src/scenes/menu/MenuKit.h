@@ -2,6 +2,7 @@
 
 #include "menus/MenuGuiController.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Watch.h"
 
 // What the menu's screens share on top of the kit.
 namespace commonwood::kit {
@@ -47,12 +48,8 @@ Widget Avatar(int avatar, PlayerColor color, float size);
 /// A white icon on a coloured disc.
 Widget Medallion(const std::string& icon, Color color, float size);
 
-// Steps for Widget::With. The menu's state is polled, so nothing has to announce its changes.
+// Steps for Widget::With.
 
-Widget::Step EachFrame(Widget::Step step);
-Widget::Step ShownWhen(std::function<bool()> condition);
-/// Of a button.
-Widget::Step UsableWhen(std::function<bool()> condition);
 /// Puts a rounded rectangle behind the widget.
 Widget::Step Backed(Color color, float radius = kCornerRadius);
 

@@ -36,10 +36,21 @@ Widget Ribbon(std::string name, Color cloth, Widget content) {
       .Hidden();
 }
 
+/// Dyes the ribbon in the colour of the seat whose turn it is.
+void InCurrentColor(Object& ribbon) {
+  if (!Hub().playerController) return;
+  const Color cloth = Hub().GenColor(Hub().playerController->GetCurrentPlayer().color);
+  Picture& picture = ribbon.Get<Image>()->picture;
+  picture = picture.Coloured(cloth);
+  for (Text* text : ribbon.GetAllBelow<Text>()) text->color = InkOn(cloth);
+}
+
 template <class Banner>
 Widget SeatRibbon(std::string name, std::string caption) {
-  Widget words = Column({Note(std::move(caption)).Size(260, 22), Verbatim().Named("Name").FontSize(30).Size(260, 42)});
-  return Ribbon(std::move(name), kPaper, Row({Art({}, {66, 66}).Named("Avatar"), std::move(words).Spacing(-4)}))
+  Widget words =
+      Column({Note(std::move(caption)).Size(220, 22), Verbatim().Named("Name").FontSize(30).Size(220, 42)});
+  Widget medallion = Box(kPaper, kRound).Size(68, 68).Holding({Art({}, {62, 62}).Named("Avatar")});
+  return Ribbon(std::move(name), kPaper, Row({std::move(medallion), std::move(words).Spacing(-4)}))
       .With([](Object& self) {
         self.Add<DinamicText>().text = self.Find("Name")->Get<Text>();
         self.Add<Banner>().avatar = self.Find("Avatar")->Get<Image>();
@@ -51,12 +62,16 @@ Widget SeatRibbon(std::string name, std::string caption) {
 void BuildBanners(Object& canvas, InGameGuiController& gui) {
   Layer("Banners",
         {
-            Ribbon("YourTurn", kAccent, Heading("Your turn"_tr).FontSize(44).Ink(kInk).Size(360, 64))
+            Ribbon("YourTurn", kPaper, Heading("Your turn"_tr).FontSize(44).Size(360, 64))
                 .With([](Object& self) { self.Add<PlaySound>(kSoundYourTurn, true); })
+                .With(EachFrame(InCurrentColor))
                 .Into(gui.yourTurn),
-            Ribbon("YourTurnEnd", Color::Hex(0x3a6b55), Heading("End of your turn"_tr).Ink(kPaper).Size(360, 64))
+            Ribbon("YourTurnEnd", Color::Hex(0x3a6b55),
+                   Heading("End of your turn"_tr).Ink(kPaper).Size(360, 64))
                 .Into(gui.yourTurnEnd),
-            SeatRibbon<EnemyTurnPanel>("EnemyTurn", "Now playing"_tr).Into(gui.enemyTurn),
+            SeatRibbon<EnemyTurnPanel>("EnemyTurn", "Now playing"_tr)
+                .With(EachFrame(InCurrentColor))
+                .Into(gui.enemyTurn),
             SeatRibbon<EnemyLeavePanel>("EnemyLeave", "Has left the match"_tr).Into(gui.enemyLeave),
         })
       .AddTo(canvas);

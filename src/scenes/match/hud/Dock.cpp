@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "presentation/PlayCardOptions.h"
 #include "presentation/trunkOption.h"
-#include "scenes/match/hud/EveryFrame.h"
 #include "scenes/match/hud/HudParts.h"
 
 namespace commonwood {
@@ -47,7 +46,7 @@ Widget::Step Unless(std::string excuse) {
     rule.enableText = rule.text->text;
     rule.disableText = excuse;
     // The rest of a disabled button fades, but the reason must stay legible.
-    self.Add<EveryFrame>([&rule](Object&) { rule.text->Self().opacity = 1; });
+    EachFrame([&rule](Object&) { rule.text->Self().opacity = 1; })(self);
   };
 }
 
@@ -70,22 +69,14 @@ Widget Options(InGameGuiController& gui) {
       .Into(gui.optionsPanel);
 }
 
-/// There only while stepping back is possible.
 Widget Back(InGameGuiController& gui) {
-  Widget button =
-      IconButton("back", [&gui] { gui.Back(); }).Named("BackButton").Size(kButtonHeight, kButtonHeight);
-  return Layer("Back", {std::move(button).At(kTopLeft, {0, kUpperRow}).Appearing().Hidden()})
-      .Into(gui.backs)
-      .With(Always([&gui](Object& self) {
-        self.Find("BackButton")->SetActive(Hub().gameController && gui.CanGoBack());
-      }));
-}
-
-/// Greys the button while a confirmed action plays out.
-Widget::Step IdleOnly(const InGameGuiController& gui) {
-  return Always([&gui](Object& self) {
-    self.GetBelow<Button>()->interactable = Hub().gameController && !gui.IsBusy();
-  });
+  Widget button = IconButton("back", [&gui] { gui.Back(); })
+                      .Named("BackButton")
+                      .Size(kButtonHeight, kButtonHeight)
+                      .At(kTopLeft, {0, kUpperRow})
+                      .Appearing()
+                      .With(ShownWhen([&gui] { return gui.CanGoBack(); }));
+  return Layer("Back", {std::move(button)}).Into(gui.backs);
 }
 
 Widget Confirm(InGameGuiController& gui, std::string name, std::string key, Link<Object>& link,
@@ -116,7 +107,7 @@ Widget Finish(InGameGuiController& gui) {
                    })
       .Appearing()
       .Hidden()
-      .With(IdleOnly(gui))
+      .With(UsableWhen([&gui] { return !gui.IsBusy(); }))
       .Into(gui.finishButton)
       .Into(gui.panels);
 }

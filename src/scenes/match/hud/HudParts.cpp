@@ -1,7 +1,5 @@
 #include "scenes/match/hud/HudParts.h"
 
-#include <array>
-
 namespace commonwood {
 
 using namespace kit;
@@ -10,22 +8,14 @@ Widget DockSheet(Widgets content) {
   return Paper(std::move(content)).Padding(10, 8).Spacing(4).Size(kDockSize.x, kDockSize.y);
 }
 
-Widget Notice(std::string name, const std::string& icon, std::string title, std::string text, Widgets buttons) {
+Widget Alert(std::string name, const std::string& icon, std::string title, std::string text,
+             Widgets buttons) {
   return Modal(std::move(name), Paper({
                                     Box(kDeepGreen, kRound).Size(68, 68).Holding({Icon(icon, 38, kAccent)}),
                                     Heading(std::move(title)).Size(440, 46),
                                     Label(std::move(text)).FontSize(18).Ink(kSoftInk).Width(440),
                                     Row(std::move(buttons)).Padding(0, 6),
                                 }));
-}
-
-Picture PieceIcon(PieceVariant variant) {
-  constexpr std::array<const char*, kPieceVariants> kFiles{"common-branch", "branch", "leaf", "bud", "fruit", "flower"};
-  return Picture::Load(fmt::format("art/pieces/icon-{}.svg", kFiles.at(variant)));
-}
-
-std::string PieceName(PieceVariant variant) {
-  return std::array{"Common branch"_tr, "Branch"_tr, "Leaf"_tr, "Bud"_tr, "Fruit"_tr, "Flower"_tr}.at(variant);
 }
 
 }  // namespace commonwood

@@ -7,6 +7,7 @@
 #include "presentation/InGameGuiController.h"
 #include "presentation/PieceVariant.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Watch.h"
 #include "scenes/match/PlayerPanel.h"
 
 namespace commonwood {
@@ -28,8 +29,7 @@ void BuildMatchDialogs(Object& canvas, InGameGuiController& gui);
 /// A paper sheet for the dock, with its content in a column.
 kit::Widget DockSheet(kit::Widgets content);
 /// A modal message under an icon, with its buttons in a row.
-kit::Widget Notice(std::string name, const std::string& icon, std::string title, std::string text, kit::Widgets buttons);
-Picture PieceIcon(PieceVariant variant);
-std::string PieceName(PieceVariant variant);
+kit::Widget Alert(std::string name, const std::string& icon, std::string title, std::string text,
+                  kit::Widgets buttons);
 
 }  // namespace commonwood

@@ -23,21 +23,31 @@ Widget Volume(InGameGuiController& gui) {
 
 Widget PauseMenu(InGameGuiController& gui) {
   constexpr float kWidth = 310;
-  return Modal("PauseMenu",
-               Paper({
-                   Heading("Paused"_tr).Size(kWidth, 46),
-                   PrimaryButton("Resume"_tr, [&gui] { gui.Resume(); }, "play").Named("ResumeButton").Width(kWidth),
-                   Volume(gui),
-                   PlainButton("Main menu"_tr, [&gui] { gui.ExitToMainMenu(); }, "door").Named("LeaveButton").Width(kWidth),
-                   PlainButton("Quit"_tr, [&gui] { gui.ExitToDesktop(); }, "power").Named("QuitButton").Width(kWidth),
-               }))
+  return Modal("PauseMenu", Paper({
+                                Heading("Paused"_tr).Size(kWidth, 46),
+                                PrimaryButton(
+                                    "Resume"_tr, [&gui] { gui.Resume(); }, "play")
+                                    .Named("ResumeButton")
+                                    .Width(kWidth),
+                                Volume(gui),
+                                PlainButton(
+                                    "Main menu"_tr, [&gui] { gui.ExitToMainMenu(); }, "door")
+                                    .Named("LeaveButton")
+                                    .Width(kWidth),
+                                PlainButton(
+                                    "Quit"_tr, [&gui] { gui.ExitToDesktop(); }, "power")
+                                    .Named("QuitButton")
+                                    .Width(kWidth),
+                            }))
       .Into(gui.gameMenu);
 }
 
 Widget LostConnection(InGameGuiController& gui) {
-  Widget leave = PlainButton("Main menu"_tr, [] { Hub().DisconnectedButtonAction(); }, "door");
-  return Notice("LostConnection", "wifi", "Connection lost"_tr,
-                "The match goes on as soon as the connection is back."_tr, {std::move(leave).Named("DisconnectedButton")})
+  Widget leave = PlainButton(
+      "Main menu"_tr, [] { Hub().DisconnectedButtonAction(); }, "door");
+  return Alert("LostConnection", "wifi", "Connection lost"_tr,
+               "The match goes on as soon as the connection is back."_tr,
+               {std::move(leave).Named("DisconnectedButton")})
       .Into(gui.errorPanels);
 }
 
@@ -83,7 +93,8 @@ Widget PictureViewer(InGameGuiController& gui) {
 }  // namespace
 
 void BuildMatchDialogs(Object& canvas, InGameGuiController& gui) {
-  Layer("MatchDialogs", {PictureViewer(gui), PauseMenu(gui), LostConnection(gui), VictoryPanel(gui)}).AddTo(canvas);
+  Layer("MatchDialogs", {PictureViewer(gui), PauseMenu(gui), LostConnection(gui), VictoryPanel(gui)})
+      .AddTo(canvas);
 }
 
 }  // namespace commonwood

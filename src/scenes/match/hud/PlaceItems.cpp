@@ -6,7 +6,6 @@
 #include "presentation/DinamicText.h"
 #include "presentation/EnemyGuiController.h"
 #include "presentation/LabelLocator.h"
-#include "scenes/match/hud/EveryFrame.h"
 #include "scenes/match/hud/HudParts.h"
 
 namespace commonwood {
@@ -25,28 +24,31 @@ Widget Ring(Color color, float radius) {
 
 Widget Count(DinamicText& counter) {
   return Row({
-                 Box(kDeepGreen, kRound).Size(42, 42).Holding({Verbatim().FontSize(25).Ink(kPaper).Stretch().Into(counter.text)}),
+                 Box(kDeepGreen, kRound)
+                     .Size(42, 42)
+                     .Holding({Verbatim().FontSize(25).Ink(kPaper).Stretch().Into(counter.text)}),
                  Label("Pieces to place"_tr).FontSize(16).Size(128, 44).TextAlign(Align::Start),
              })
       .Spacing(8);
 }
 
-Widget OnlyKind(LabelLocator& chooser, PieceVariant variant) {
+Widget OnlyKind(LabelLocator& chooser) {
   return Box(kPaperShade, 12)
       .Stretch()
-      .Holding({Art(PieceIcon(variant), {64, 64}).At(kLeft, {8, 0}),
-                Label(PieceName(variant)).FontSize(18).Size(96, 64).At(kRight, {-8, 0})})
+      .Holding({Art({}, {64, 64}).At(kLeft, {8, 0}), Label({}).FontSize(18).Size(96, 64).At(kRight, {-8, 0})})
       .Hidden()
       .Into(chooser.cards);
 }
 
 Widget Alternative(LabelLocator& chooser, bool right) {
-  Widget tick = Box(kDeepGreen, kRound).Size(22, 22).At(kTopRight, {-4, 4}).Holding({Icon("check", 15, kPaper)});
-  Widget mark = Ring(kDeepGreen, kCornerRadius).Holding({std::move(tick)});
-  return TileButton(right ? "ChooseRight" : "ChooseLeft",
-                    {Art({}, {62, 62}).At(kCentre),
-                     std::move(mark).Hidden().Into(right ? chooser.RightSelected : chooser.LeftSelected)},
-                    [&chooser, right] { chooser.SetColor(right); }, kPaperShade)
+  Widget tick =
+      Box(kDeepGreen, kRound).Size(22, 22).At(kTopRight, {-4, 4}).Holding({Icon("check", 15, kPaper)});
+  Widget mark = Ring(kDeepGreen, 14).Holding({std::move(tick)});
+  return TileButton(
+             right ? "ChooseRight" : "ChooseLeft",
+             {Art({}, {48, 48}).At(kTop, {0, 4}), Label({}).FontSize(14).Size(78, 30).At(kBottom, {0, -3}),
+              std::move(mark).Hidden().Into(right ? chooser.RightSelected : chooser.LeftSelected)},
+             [&chooser, right] { chooser.SetColor(right); }, kPaperShade)
       .Size(kWellSize.x / 2 - 4, kWellSize.y)
       .At(right ? kRight : kLeft)
       .Into(right ? chooser.Right : chooser.Left);
@@ -54,7 +56,7 @@ Widget Alternative(LabelLocator& chooser, bool right) {
 
 /// A pulsing frame: around the reserve's counter that pays for the piece, or around the choice.
 Widget Marker() {
-  return Ring(kAccent, 10).Named("Marker").Stretch({-2, -2}).Hidden().With(Always([](Object& self) {
+  return Ring(kAccent, 10).Named("Marker").Stretch({-2, -2}).Hidden().With(EachFrame([](Object& self) {
     self.opacity = Lerp(1.F, 0.35F, ease::Pulse(static_cast<float>(std::fmod(Time().now / 1.2, 1.0))));
   }));
 }
@@ -71,7 +73,7 @@ void BuildPlaceItems(Object& dock, InGameGuiController& gui) {
 
   Widgets well;
   for (int variant = 0; variant < kPieceVariants; ++variant) {
-    well.push_back(OnlyKind(chooser, static_cast<PieceVariant>(variant)));
+    well.push_back(OnlyKind(chooser));
     chooser.positions.emplace_back(gui.player->Self().Find(PieceName(static_cast<PieceVariant>(variant))));
   }
   well.push_back(Layer("Decision", {Layer("Behind").Stretch({-3, -3}).Into(chooser.decisionPosition),
@@ -79,7 +81,8 @@ void BuildPlaceItems(Object& dock, InGameGuiController& gui) {
                      .Hidden()
                      .Into(chooser.decision));
   well.push_back(Marker().Into(chooser.label));
-  DockSheet({Count(counter), Widget("Kinds").Size(kWellSize.x, kWellSize.y).Holding(std::move(well))}).AddTo(sheet);
+  DockSheet({Count(counter), Widget("Kinds").Size(kWellSize.x, kWellSize.y).Holding(std::move(well))})
+      .AddTo(sheet);
 }
 
 }  // namespace commonwood

@@ -6,7 +6,6 @@
 #include "menus/PlaySound.h"
 #include "presentation/JokerDecision.h"
 #include "presentation/SpiritPlaceHolderScript.h"
-#include "scenes/match/hud/EveryFrame.h"
 #include "scenes/match/hud/HudParts.h"
 
 namespace commonwood {
@@ -15,13 +14,14 @@ namespace {
 using namespace kit;
 
 Widget JokerChoice(InGameGuiController& gui, std::string name, cardItem item, PieceVariant variant) {
-  Widget piece = Art(PieceIcon(variant), {76, 76}).With(Always([](Object& self) {
+  Widget piece = Art(PieceIcon(variant), {76, 76}).With(EachFrame([](Object& self) {
     if (!Hub().playerController) return;
     Picture& picture = self.Get<Image>()->picture;
     picture = picture.Coloured(Hub().GenColor(Hub().playerController->GetPlayer().color));
   }));
-  return TileButton(std::move(name), {std::move(piece), Label(PieceName(variant)).FontSize(18).Size(104, 28)},
-                    [&gui, item] { gui.JokerChoosen(static_cast<int>(item)); }, kPaperShade)
+  return TileButton(
+             std::move(name), {std::move(piece), Label(PieceName(variant)).FontSize(18).Size(104, 28)},
+             [&gui, item] { gui.JokerChoosen(static_cast<int>(item)); }, kPaperShade)
       .Size(120, 136);
 }
 
@@ -33,13 +33,16 @@ Widget JokerPanel(InGameGuiController& gui) {
       JokerChoice(gui, "JokerBud", cardItem::bud, kBud),
       JokerChoice(gui, "JokerFlower", cardItem::flower, kCommonFlower),
   });
-  return Modal("JokerDecision",
-               Paper({
-                   Heading("Which piece?"_tr).Size(440, 46),
-                   std::move(choices).Named("Choices"),
-                   Label("The tree has no room for a piece that these cards could earn."_tr).Width(400).Named("None"),
-                   PlainButton("Back"_tr, [&gui] { gui.Back(); }, "back").Named("JokerBack"),
-               }))
+  return Modal("JokerDecision", Paper({
+                                    Heading("Which piece?"_tr).Size(440, 46),
+                                    std::move(choices).Named("Choices"),
+                                    Label("The tree has no room for a piece that these cards could earn."_tr)
+                                        .Width(400)
+                                        .Named("None"),
+                                    PlainButton(
+                                        "Back"_tr, [&gui] { gui.Back(); }, "back")
+                                        .Named("JokerBack"),
+                                }))
       .Into(gui.jokerDecision)
       .With([](Object& self) {
         auto& decision = self.Add<JokerDecision>();
@@ -50,7 +53,7 @@ Widget JokerPanel(InGameGuiController& gui) {
 
 Widget ErrorPanel(InGameGuiController& gui, std::string name, std::string explanation) {
   Widget onward = PrimaryButton("Go on"_tr, [&gui] { gui.DismissError(); }).Named("ErrorContinue");
-  return Notice(std::move(name), "warning", "Not enough room"_tr, std::move(explanation), {std::move(onward)})
+  return Alert(std::move(name), "warning", "Not enough room"_tr, std::move(explanation), {std::move(onward)})
       .With([](Object& self) { self.Add<PlaySound>(kSoundRefusal, true); })
       .Into(gui.errorPanels);
 }
@@ -60,35 +63,41 @@ Widget Reminder(InGameGuiController& gui) {
     gui.DismissReminder();
     gui.ConfirmPlace();
   };
-  return Notice("Reminder", "sparkle", "A spirit is waiting"_tr,
-                "You have woken a spirit. Click it before you end your turn to use its power."_tr,
-                {PlainButton("End turn"_tr, finish).Named("ReminderFinish").Width(210),
-                 PrimaryButton("Go back"_tr, [&gui] { gui.DismissReminder(); }).Named("ReminderBack").Width(210)})
+  return Alert("Reminder", "sparkle", "A spirit is waiting"_tr,
+               "You have woken a spirit. Click it before you end your turn to use its power."_tr,
+               {PlainButton("End turn"_tr, finish).Named("ReminderFinish").Width(210),
+                PrimaryButton("Go back"_tr, [&gui] { gui.DismissReminder(); })
+                    .Named("ReminderBack")
+                    .Width(210)})
       .Into(gui.Recordatorio)
       .Into(gui.panels);
 }
 
 Widget SpiritMessage(InGameGuiController& gui) {
-  return Modal("SpiritMessage", Paper({Label({}).Width(420), PrimaryButton("Go on"_tr, {})})).With([&gui](Object& self) {
-    gui.spirit = self.Add<SpiritPlaceHolderScript>();
-    gui.spirit->text = self.GetBelow<Text>();
-    gui.spirit->b = self.GetBelow<Button>();
-  });
+  return Modal("SpiritMessage", Paper({Label({}).Width(420), PrimaryButton("Go on"_tr, {})}))
+      .With([&gui](Object& self) {
+        gui.spirit = self.Add<SpiritPlaceHolderScript>();
+        gui.spirit->text = self.GetBelow<Text>();
+        gui.spirit->b = self.GetBelow<Button>();
+      });
 }
 
 }  // namespace
 
 void BuildTurnDialogs(Object& canvas, InGameGuiController& gui) {
-  Layer("TurnDialogs",
-        {
-            JokerPanel(gui),
-            ErrorPanel(gui, "SpiritError", "There is no room for the dryad's extra piece."_tr),
-            ErrorPanel(gui, "CountError", "Your cards earn more pieces than you can place. The rest are lost."_tr),
-            ErrorPanel(gui, "BothErrors",
-                       "Your cards earn more pieces than you can place, and the dryad's extra piece won't fit either."_tr),
-            Reminder(gui),
-            SpiritMessage(gui),
-        })
+  Layer(
+      "TurnDialogs",
+      {
+          JokerPanel(gui),
+          ErrorPanel(gui, "SpiritError", "There is no room for the dryad's extra piece."_tr),
+          ErrorPanel(gui, "CountError",
+                     "Your cards earn more pieces than you can place. The rest are lost."_tr),
+          ErrorPanel(
+              gui, "BothErrors",
+              "Your cards earn more pieces than you can place, and the dryad's extra piece won't fit either."_tr),
+          Reminder(gui),
+          SpiritMessage(gui),
+      })
       .AddTo(canvas);
 }
 
