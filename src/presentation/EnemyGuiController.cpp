@@ -96,7 +96,7 @@ void EnemyGuiController::Mark(bool current) {
   } else if (auto* blinker = Token->Self().Get<Animator>()) {
     blinker->SetBool(kBlink, current);
   }
-  if (reference) c = StartRoutine(StayOpen());
+  if (reference && IsLive()) c = StartRoutine(StayOpen());
 }
 
 Routine EnemyGuiController::StayOpen() {
@@ -107,7 +107,8 @@ Routine EnemyGuiController::StayOpen() {
     co_await NextFrame();
   }
   const Object& twin = reference->Self();
-  if (const auto* lead = twin.Get<Animator>(); lead && twin.IsActive()) animator->SetBool(kOpen, lead->GetBool(kOpen));
+  if (const auto* lead = twin.Get<Animator>(); lead && twin.IsActive())
+    animator->SetBool(kOpen, lead->GetBool(kOpen));
 }
 
 void EnemyGuiController::Hide() {
@@ -137,7 +138,8 @@ void EnemyGuiController::PlayAnimation(TipoPieza tipo, PlayerColor color) {
 }
 
 void EnemyGuiController::StopAnimation(TipoPieza tipo, PlayerColor color) {
-  if (const auto variant = VariantOf(tipo, color == PlayerColor::none)) animators.at(*variant)->SetTrigger(StopAnim);
+  if (const auto variant = VariantOf(tipo, color == PlayerColor::none))
+    animators.at(*variant)->SetTrigger(StopAnim);
 }
 
 void EnemyGuiController::PlayDrawFX() {

@@ -58,7 +58,9 @@ class AtTheTable : public testing::Test {
   void TapHand(const char* names) { Tap(*Rules().hand, names); }
   void TapRiver(const char* names) { Tap(*Rules().river_, names); }
 
-  void Await(State state) { ASSERT_TRUE(app.RunUntil([state] { return Gui().state == state; })); }
+  void Await(State state) {
+    ASSERT_TRUE(app.RunUntil([state] { return Gui().state == state; }));
+  }
 
   void ConfirmPlay() {
     app.Click("ToPlaceButton");
@@ -67,8 +69,7 @@ class AtTheTable : public testing::Test {
   }
 
   void UseNaiad(const char* riverCard) {
-    if (!app.CanClick("NaiadButton")) app.Click("NaiadZoomButton");
-    app.Click("NaiadButton");
+    app.Click(app.CanClick("NaiadButton") ? "NaiadButton" : "NaiadZoomButton");
     Await(State::Spirit);
     app.Run(2);
     TapRiver(riverCard);

@@ -30,7 +30,8 @@ bool Helps(cardItem item) {
   if (item == cardItem::joker || item == cardItem::flute) return true;
   const TipoPieza kind = ItemToPiece(item);
   PlayerReserve& reserve = Seat().reserve;
-  return reserve.Counter(kind, false) + reserve.Counter(kind, true) > 0 && Table().GetPlaceHolderCount(kind) > 0;
+  return reserve.Counter(kind, false) + reserve.Counter(kind, true) > 0 &&
+         Table().GetPlaceHolderCount(kind) > 0;
 }
 
 /// The cards of a row that may be tapped and pass the test.
@@ -66,7 +67,8 @@ void CarefulPlayer::Act() {
 void CarefulPlayer::TakeTurn() {
   if (AnswerPanel()) return;
   const int held = Table().hand->GetCardsCount();
-  const bool undecided = Gui().state == State::Draw || Gui().state == State::Grow || Gui().state == State::PlayItem;
+  const bool undecided =
+      Gui().state == State::Draw || Gui().state == State::Grow || Gui().state == State::PlayItem;
   if (undecided && Sometimes(0.02F) && Click("BackButton")) return;
 
   switch (Gui().state) {
@@ -104,7 +106,8 @@ void CarefulPlayer::ChooseAction() {
   if (!Gui().optionsPanel->IsShown()) return;
   taps = 0;
   const int held = Seat().GetCardNumber();
-  const bool worthPlaying = CountCards(FacesOf(Seat().hand), [](const CardFace& card) { return Helps(card.item); }) > 0;
+  const bool worthPlaying =
+      CountCards(FacesOf(Seat().hand), [](const CardFace& card) { return Helps(card.item); }) > 0;
   if (Sometimes(held <= 2 ? 0.6F : 0.1F) && Click("GrowOption")) return;
   if (failedPlays < 2 && Sometimes(worthPlaying ? 0.15F * static_cast<float>(held + 1) : 0.2F) &&
       Click("PlayOption")) {
@@ -157,7 +160,7 @@ void CarefulPlayer::Place() {
   if (!ClickSlot()) ClickOneNamed({"ChooseLeft", "ChooseRight"});
 }
 
-// A figure out of sight has a button that brings the camera back.
+// A portrait stands in for a figure that is out of sight.
 bool CarefulPlayer::UseSpirit() {
   return ClickOneNamed({"FaunButton", "DryadButton", "NaiadButton", "PegeeButton"}) ||
          ClickOneNamed({"FaunZoomButton", "DryadZoomButton", "NaiadZoomButton", "PegeeZoomButton"});
