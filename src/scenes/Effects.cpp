@@ -128,7 +128,7 @@ ParticleAttractor& AddTrail(Object& parent, std::string name, float seconds) {
                 .speed = {lift * 0.7F, lift},
                 .direction = {80, 100},
                 .drag = 1.5F / flight,
-                .flutter = 0.25F,
+                .flutter = 0.4F,
                 .size = {0.35F, 0.85F},
                 .spin = kTumbling,
                 .fadeOut = 0.1F});

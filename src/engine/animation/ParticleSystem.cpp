@@ -60,7 +60,11 @@ void ParticleSystem::Advance(float seconds) {
 
   const float emitting = emission.duration ? std::clamp(*emission.duration - elapsed, 0.F, seconds) : seconds;
   elapsed += seconds;
-  for (due += emission.rate * emitting; due >= 1; --due) Emit();
+  for (due += emission.rate * emitting; due >= 1; --due) {
+    Emit();
+    // Born in the course of the frame, or a fast stream would come in clumps.
+    particles.back().age = (due - 1) / emission.rate;
+  }
 }
 
 Vec3 ParticleSystem::PositionOf(const Particle& particle) const {

@@ -7,6 +7,7 @@
 #include "menus/PlaySound.h"
 #include "presentation/EnemyGuiController.h"
 #include "presentation/FXController.h"
+#include "presentation/InGameGuiController.h"
 #include "presentation/effects/CardFXAux.h"
 #include "presentation/effects/CardFxLoader.h"
 #include "presentation/effects/HandFX.h"
@@ -34,6 +35,14 @@ class AtTrunkTop : public Component {
   void OnEnable() override {
     const auto slots = Hub().gameController->tree->GetTrunkPrefab();
     Self().SetPosition(slots.empty() ? kTreeTop : slots.front()->Self().Position());
+  }
+};
+
+/// When shown, has the panel of the seat that grows send its trunk piece on its way.
+class TrunkFromPanel : public Component {
+ public:
+  void OnEnable() override {
+    Hub().GamegUIController->GetPlayer(Hub().lastPlayer).PlayAnimation(TipoPieza::trunk, PlayerColor::none);
   }
 };
 
@@ -166,6 +175,7 @@ FXController& BuildEffects(Object& parent, const SpiritFigures& figures) {
   controller.playCardFx = AddCardPlay(effects, figures);
   controller.playGrowFx = AddGrowth(effects, "Grow");
   controller.playGrowFxBot = AddGrowth(effects, "GrowBot");
+  controller.playGrowFxBot->Self().Find("Sap")->Add<TrunkFromPanel>();
   controller.playerHL = AddHighlight(effects);
   AddPieceTravel(effects, controller);
   Object& hand = effects.AddChild("HandAnchor", kHand);
@@ -188,15 +198,15 @@ void AddPanelEffects(Object& parent, EnemyGuiController& panel) {
 void AddVanishEffect(RiverTarget& card) {
   Object& vanish = card.Self().AddChild("Vanish");
   AddBurst(vanish, "Splash", 1.5F);
-  ParticleAttractor& flight = AddTrail(vanish, "Flight", 0.95F);
+  ParticleAttractor& flight = AddTrail(vanish, "Flight", 1.25F);
   Object& ghost = flight.Self().AddChild("Ghost");
   auto& picture = ghost.Add<ParticleSystem>(Emission{.burst = 1,
-                                                     .lifetime = {0.7F},
-                                                     .speed = {11},
+                                                     .lifetime = {0.9F},
+                                                     .speed = {8.5F},
                                                      .direction = {90},
-                                                     .drag = 2.2F,
+                                                     .drag = 1.7F,
                                                      .size = {kRiverCardWidth},
-                                                     .growth = 0.6F,
+                                                     .growth = 0.75F,
                                                      .spin = {-30, 30},
                                                      .fadeIn = 0,
                                                      .fadeOut = 0.12F});
