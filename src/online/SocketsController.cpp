@@ -31,7 +31,8 @@ void SocketsController::Awake() {
 
 void SocketsController::Update() { socket->Poll(); }
 
-void SocketsController::Emit(const char* event, std::initializer_list<std::pair<const char*, std::string>> members) {
+void SocketsController::Emit(const char* event,
+                             std::initializer_list<std::pair<const char*, std::string>> members) {
   nlohmann::ordered_json payload;
   for (const auto& [name, value] : members) payload[name] = value;
   socket->Emit(event, payload);
@@ -43,7 +44,8 @@ void SocketsController::SetNickname(const std::string& nickname) {
 }
 
 void SocketsController::CheckPlayer(const std::string& id) {
-  Log("friend: {}, player: {}", OwnId(), id);
+  // Whoever knows a platform account's id can claim its player, and logs get passed around.
+  Log("friend: {}, player: {}", OwnId(), id == "none" ? "none" : "(hidden)");
   Emit("CheckPlayer", {{"friend", OwnId()}, {"player", id}});
 }
 
@@ -55,7 +57,9 @@ void SocketsController::RemoveAccount(const std::string& id) {
   Emit("RemoveAccount", {{"friend", OwnId()}, {"player", id}});
 }
 
-void SocketsController::AddFriend(const std::string& id) { Emit("AddFriend", {{"friend", id}, {"player", OwnId()}}); }
+void SocketsController::AddFriend(const std::string& id) {
+  Emit("AddFriend", {{"friend", id}, {"player", OwnId()}});
+}
 
 void SocketsController::DeleteFriend(const std::string& id) {
   Emit("DeleteFriend", {{"friend", id}, {"player", OwnId()}});
@@ -87,9 +91,13 @@ void SocketsController::GetNames() {
   Emit("GetNames", {{"player", OwnId()}});
 }
 
-void SocketsController::SendLobbyData(int playerColor, const std::string& nombre, bool ready, const std::string& room) {
-  Emit("SendPlayerData",
-       {{"id", OwnId()}, {"nombre", nombre}, {"color", to_string(playerColor)}, {"ready", FlagText(ready)}, {"room", room}});
+void SocketsController::SendLobbyData(int playerColor, const std::string& nombre, bool ready,
+                                      const std::string& room) {
+  Emit("SendPlayerData", {{"id", OwnId()},
+                          {"nombre", nombre},
+                          {"color", to_string(playerColor)},
+                          {"ready", FlagText(ready)},
+                          {"room", room}});
 }
 
 void SocketsController::AcceptInvitation(const std::string& id) {
@@ -100,7 +108,9 @@ void SocketsController::RefuseInvitation(const std::string& id) {
   Emit("RefuseRoom", {{"id", OwnId()}, {"nombre", OwnNickname()}, {"room", id}});
 }
 
-void SocketsController::PlayerLeft(const std::string& room) { Emit("PlayerLeft", {{"id", OwnId()}, {"room", room}}); }
+void SocketsController::PlayerLeft(const std::string& room) {
+  Emit("PlayerLeft", {{"id", OwnId()}, {"room", room}});
+}
 
 void SocketsController::CreateNewMatch(const std::string& data, const std::string& turno, int version,
                                        const std::vector<std::string>& ids) {
@@ -148,7 +158,8 @@ void SocketsController::SetToken(const std::string& id, const std::string& token
 
 void SocketsController::GetToken(const std::string& id) { Emit("GetToken", {{"id", id}}); }
 
-void SocketsController::SendNotification(const std::string& token, const std::string& msg, const std::string& title) {
+void SocketsController::SendNotification(const std::string& token, const std::string& msg,
+                                         const std::string& title) {
   Emit("SendNotification", {{"token", token}, {"msg", msg}, {"title", title}});
 }
 
