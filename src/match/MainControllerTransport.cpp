@@ -28,6 +28,7 @@ void MainController::ConnectTransport(int maxMembers) {
 }
 
 void MainController::GenerateLocalGame() {
+  if (!local) return LogError("There is no local-network transport");
   CreateTransport(local);
   ConnectTransport(2);
   ToLobbyList();

@@ -163,6 +163,7 @@ class MenuGuiController : public Component {
   Routine WaitPlatform(bool local);
   Routine WaitingConnected();
   Routine WaitForAccount();
+  Routine AdoptStoredAccount();
   Routine UpdateFriends();
   PlayerLobby* RowOf(const std::string& id) const;
   MatchGUI& AddEmptySlot(int pos);

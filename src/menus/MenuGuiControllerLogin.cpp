@@ -58,6 +58,7 @@ void MenuGuiController::ShowNewPlayer() {
 void MenuGuiController::ShowMenu() {
   Hub().AddLog("To Menu");
   ShowLoginPanel(menu);
+  AskSocial();  // The player may have become another account, with other friends.
 }
 
 void MenuGuiController::ShowAskMenu() {
@@ -76,13 +77,19 @@ void MenuGuiController::SetNickName() {
 
 void MenuGuiController::DoOverride(bool ov) {
   if (ov) {
-    Server().RemoveAccount("");
-    Server().LoadData("");
-    StartRoutine(WaitForAccount());
+    StartRoutine(AdoptStoredAccount());
   } else {
     Server().RemoveAccount(Hub().platformToken);
     ShowLoginPanel(menu);
   }
+}
+
+Routine MenuGuiController::AdoptStoredAccount() {
+  Server().RemoveAccount("");
+  Server().LoadData("");
+  co_await WaitForAccount();
+  // The answer has brought the account's id and matches, but not its nickname.
+  Server().CheckPlayer(Hub().platformToken);
 }
 
 void MenuGuiController::Sign() {

@@ -29,7 +29,7 @@ class LobbyScreens : public testing::Test, public driver::GameDriver {
   void ClickIn(const char* parent, const char* button) { Click(*WaitFor(parent).Find(button)); }
 
   void OpenQuickMatchRoom() {
-    Click("Local play");
+    Menu().ToLobbyList();
     Click("Quick match");
     ClickIn("Seat2", "ChangeSeat");
     ClickIn("Seat3", "ChangeSeat");
@@ -99,7 +99,7 @@ TEST_F(LobbyScreens, LeavingTheRoomStopsItsCountdown) {
 TEST_F(LobbyScreens, RoomsAreListedWhileTheyAreAnnounced) {
   Menu().AddLobby("2-0-Unseen-1", "10.0.0.1");
   EXPECT_TRUE(Menu().lobbys.empty());
-  Click("Local play");
+  Menu().ToLobbyList();
   Menu().AddLobby("4-1-Anne{_@_}Marie-2", "10.0.0.2");
   Menu().AddLobby("Ejemplo-0", "10.0.0.3");
   Menu().AddLobby("4-x-Garbled", "10.0.0.4");

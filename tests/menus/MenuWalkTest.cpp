@@ -2,16 +2,10 @@
 
 #include "board/PlayerController.h"
 #include "driver/GameDriver.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "localization/Translate.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
-#include "menus/Options.h"
-#include "menus/Typed.h"
 
 namespace commonwood {
 namespace {
@@ -105,9 +99,9 @@ TEST_F(MenuWalk, ANicknameShowsAsTypedWithinItsLimit) {
   Click("NicknameField");
   Type(odd + "and far too much more");
   Click("Continue");
-  EXPECT_EQ(Menu().nickname, odd + "a");
+  EXPECT_EQ(Menu().nickname, odd + "an");
   Step();
-  EXPECT_TRUE(Sees(odd + "a"));
+  EXPECT_TRUE(Sees(odd + "an"));
 }
 
 TEST_F(MenuWalk, TheWebPageIsOfferedOnceItHasAnAddress) {

@@ -86,7 +86,10 @@ TEST_F(Social, AFriendIsAddedByAPastedIdAndRemovedAgain) {
 
   ann.Befriend();
   Menu().AskSocial();
-  game.Click("RemoveFriend", 300);
+  game.WaitFor("RemoveFriend", 300);
+  game.Run(3);  // Every answer of the refresh rebuilds the rows.
+  game.Click("RemoveFriend");
+  game.Click("ConfirmRemove");
   EXPECT_FALSE(game.Sees("Ann"));
   Await([] { return Menu().friends.empty(); });
 }
@@ -146,6 +149,34 @@ TEST_F(Social, TheHostWaitsForEveryAnswer) {
   EXPECT_TRUE(game.Sees("Ann"));
   game.Click("OK");
   EXPECT_TRUE(game.Sees("SavedMatches")) << "nobody is left to play with";
+}
+
+TEST_F(Social, OfTwoAccountsThePlayerKeepsOne) {
+  const auto signInAs = [this](OtherPlayer& holder, const char* choice) {
+    Hub().platformToken = "account of " + holder.nickname;
+    holder.Ask("CheckPlayer", {{"friend", holder.id}, {"player", Hub().platformToken}}, "PlayerChecked");
+    Menu().CheckNewPlayer();
+    game.Click(choice, 300);
+    game.WaitFor("Play");
+  };
+  const std::string own = Hub().friendId;
+  signInAs(ann, "The one on this device");
+  EXPECT_EQ(Hub().friendId, own);
+
+  OtherPlayer stored(server, "Stored");
+  signInAs(stored, "The stored account");
+  Await([&] { return Hub().friendId == stored.id; });
+  game.WaitFor("Stored", 300);
+  EXPECT_EQ(Menu().nickname, "Stored");
+}
+
+TEST_F(Social, ALoginThatGetsNoAnswerGoesOnWithoutOne) {
+  server.Process().Signal(SIGSTOP);
+  Hub().platformToken = "account";
+  Menu().CheckNewPlayer();
+  EXPECT_TRUE(game.Sees("WaitingServer"));
+  game.WaitFor("Play", 11);
+  server.Kill();
 }
 
 TEST_F(Social, ALostConnectionEndsTheOnlineFlowOnce) {

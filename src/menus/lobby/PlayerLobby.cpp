@@ -33,7 +33,7 @@ void PlayerLobby::UpdateNombre(const std::string& s) {
   const std::string name = Trimmed(s);
   if (name.empty() || name == p->nombre) {
     PlayerName->text = p->nombre;
-  } else if (Self().IsShown()) {
+  } else {
     SendData(name, p->avatar, ready);
   }
 }

@@ -61,6 +61,12 @@ Widget BotRow(PlayerLobby& /*row*/) {
       .Named("BotRow");
 }
 
+/// The places that the rows will cover.
+Widget EmptyPlaces() {
+  const Widget place = Box(kPaperShade.WithAlpha(0.6F), 14).Size(kListSize.x - 16, kRowHeight);
+  return Column(Widgets(kMaxSeats, place)).Spacing(8).At(kTop, {0, 8});
+}
+
 std::string RoomStatus() {
   if (Hub().toGame) return "Everyone is ready. Here we go!"_tr;
   if (!TableIsSet()) return "Waiting for players…"_tr;
@@ -69,8 +75,8 @@ std::string RoomStatus() {
 
 Widget RoomRow(SalaGUI& room) {
   Widgets seats{Icon("person", 28, kLeafGreen)};
-  for (int seat = 1; seat < 5; ++seat) seats.push_back(Icon("person", 28, kLeafGreen).Hidden().Into(room.playerIcon));
-  for (int bot = 0; bot < 3; ++bot) seats.push_back(Icon("bot", 28, kSoftInk).Hidden().Into(room.botIcon));
+  for (int seat = 1; seat <= kMaxSeats; ++seat) seats.push_back(Icon("person", 28, kLeafGreen).Hidden().Into(room.playerIcon));
+  for (int bot = 1; bot < kMaxSeats; ++bot) seats.push_back(Icon("bot", 28, kSoftInk).Hidden().Into(room.botIcon));
   return Strip(
              {
                  Medallion("wifi", kLeafGreen, 44),
@@ -108,7 +114,7 @@ void AddLobbyRoom(const MenuStage& stage) {
   Object& screen = stage.AddScreen(MenuGuiController::kLobbyRoom, "LobbyRoom");
   Sheet("Waiting room"_tr, kSheetWidth, [gui] { gui->LeaveLobby(); },
         {
-            List(kListSize, gui->containerPlayers),
+            Widget("Table").Size(kListSize.x, kListSize.y).Holding({EmptyPlaces(), List(kListSize, gui->containerPlayers)}),
             Row({
                     Waiting("Waiting for players…"_tr).Named("WaitingPanel").Into(gui->WaitingPanel),
                     Label({})

@@ -17,7 +17,7 @@ class TakesKeyboard : public Component {
 };
 
 /// Under the title, where the main menu's buttons and the login's panels take turns.
-Widget UnderTitle(Widget widget) { return std::move(widget).At(kCentre, {kBesideTree, 62}).Appearing(); }
+Widget UnderTitle(Widget widget) { return std::move(widget).At(kCentre, {kBesideTree, 72}).Appearing(); }
 
 Widget Large(Widget button) { return std::move(button).Size(320, 58).FontSize(23); }
 
@@ -105,7 +105,7 @@ void AddMainMenu(const MenuStage& stage) {
             Layer("Buttons",
                   {
                       UnderTitle(MenuButtons(gui)),
-                      CornerButtons(*gui).At(kTopRight, {-82, 18}).Appearing({0, -16}),
+                      CornerButtons(*gui).At(kTopRight, {-78, 18}).Appearing({0, -16}),
                       PlayerChip(*gui->options).At(kBottomLeft, {20, -18}).Appearing(),
                   })
                 .Hidden()

@@ -29,6 +29,13 @@ Widget Sheet(std::string title, float width, Action onBack, Widgets content) {
       .Appearing();
 }
 
+Widget SideSheet(std::string title, Action onBack, Widgets content) {
+  return Sheet(std::move(title), 520, std::move(onBack), std::move(content))
+      .With([](Object& sheet) { sheet.rect->size.y = 526; })
+      .Aligned(Align::Start, Align::Centre)
+      .At(kCentre, {kBesideTree, 0});
+}
+
 Widget Message(std::string name, std::string title, std::string text, Widgets buttons) {
   return Modal(std::move(name), Paper({
                                     Column({Heading(std::move(title)).Width(520), Divider()}).Spacing(2),

@@ -25,6 +25,8 @@ struct MenuStage {
 
 /// A screen's paper: its title, the way back (named "Back"), and its content in a column.
 Widget Sheet(std::string title, float width, Action onBack, Widgets content);
+/// A sheet beside the tree. All have one size, so that their buttons stay put from one to the next.
+Widget SideSheet(std::string title, Action onBack, Widgets content);
 /// A dialog of a few words above a row of buttons.
 Widget Message(std::string name, std::string title, std::string text, Widgets buttons);
 /// A message that its one button, "OK", closes before it runs `then`.

@@ -12,24 +12,40 @@ namespace commonwood {
 
 namespace {
 
-void AddSpirit(Object& root, cardSpirit spirit, Vec2 feet, float scale) {
-  Object& figure = root.AddChild(ToString(spirit), {feet, 0});
+void AddSpirit(Object& parent, cardSpirit spirit, Vec2 feet, float scale) {
+  Object& figure = parent.AddChild(ToString(spirit), {feet, 0});
   figure.localScale = Vec3(scale);
   AddSpiritModel(figure, Hub().loaders->spiritLoader.GetData(spirit)->prefab);
 }
 
 /// The tree stands to the right, leaving the left to the title, and the spirits have gathered under it.
-void AddGrove(Object& root) {
-  BuildLandscape(root);
-  AddGrownTree(root, {7.2F, 0.2F});
-  AddSpirit(root, cardSpirit::dryade, {3.6F, -0.5F}, 0.85F);
-  AddSpirit(root, cardSpirit::fauno, {0.2F, -1.7F}, 0.9F);
-  AddSpirit(root, cardSpirit::naiade, {11.4F, -1.7F}, 0.9F);
-  AddSpirit(root, cardSpirit::pegee, {14.8F, -2.3F}, 0.85F);
+Object& AddGrove(Object& root) {
+BuildLandscape(root);
+AddGrownTree(root, {7.2F, 0.2F});
+Object& spirits = root.AddChild("Spirits");
+  AddSpirit(spirits, cardSpirit::dryade, {3.6F, -0.5F}, 0.85F);
+  AddSpirit(spirits, cardSpirit::fauno, {0.2F, -1.7F}, 0.9F);
+  AddSpirit(spirits, cardSpirit::naiade, {11.4F, -1.7F}, 0.9F);
+  AddSpirit(spirits, cardSpirit::pegee, {14.8F, -2.3F}, 0.85F);
+return spirits;
+}
+
+/// A sheet in the middle of the window would leave only the spirits' feet in view, so they fade for it.
+void GiveWayToSheets(Object& spirits, const Object& screens) {
+  std::vector<Object*> sheets;
+  for (const Object* screen : screens.Children()) {
+    std::ranges::copy_if(screen->Children(), std::back_inserter(sheets), [](const Object* each) {
+      return each->rect->flow && each->rect->position.x != kit::kBesideTree;
+    });
+  }
+  kit::EachFrame([sheets](Object& self) {
+    const float perSecond = std::ranges::any_of(sheets, &Object::IsShown) ? -6 : 4;
+    self.opacity = Clamp01(self.opacity + perSecond * Time().unscaledDelta);
+  })(spirits);
 }
 
 void BuildMenu(Object& root, MenuGuiController::ScreenIndex firstScreen) {
-  AddGrove(root);
+Object& spirits = AddGrove(root);
   const kit::MenuStage stage{root.AddChild("Menu").Add<MenuGuiController>(),
                              AddScreenCanvas(root, "Screens", kInterfaceCanvas),
                              AddScreenCanvas(root, "Dialogs", kDialogCanvas)};
@@ -43,7 +59,8 @@ void BuildMenu(Object& root, MenuGuiController::ScreenIndex firstScreen) {
   kit::AddLobbyList(stage);
   kit::AddLobbyRoom(stage);
   kit::AddConnectionMessages(stage);
-  stage.gui.ShowScreen(firstScreen);
+  GiveWayToSheets(spirits, stage.screens);
+stage.gui.ShowScreen(firstScreen);
 }
 
 }  // namespace

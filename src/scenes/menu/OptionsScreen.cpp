@@ -32,23 +32,22 @@ std::vector<LanguageSelection::Entry> Languages() {
 }
 
 Widget Setting(const std::string& icon, std::string name, Widgets controls) {
-  return Strip({Icon(icon, 28, kLeafGreen), Label(std::move(name)).Size(150, 56).TextAlign(Align::Start).Grow()}, 72)
+  return Strip({Icon(icon, 28, kLeafGreen), Label(std::move(name)).Size(110, 56).FontSize(18).TextAlign(Align::Start).Grow()}, 76)
       .Holding(std::move(controls));
 }
 
 Widget SettingsPage(Options& options) {
   const OpenURL& webPage = options.Self().Add<OpenURL>();
-  return Sheet(
-      "Options"_tr, 660, [] { Menu().ToMainMenu(); },
+  return SideSheet("Options"_tr, [] { Menu().ToMainMenu(); },
       {
           Setting("sound", "Volume"_tr,
                   {
-                      SliderBar(10, [&options](float v) { options.SetMusic(v); }).Named("VolumeSlider").Width(250).Into(options.sounds),
+                      SliderBar(10, [&options](float v) { options.SetMusic(v); }).Named("VolumeSlider").Width(202).Into(options.sounds),
                       Verbatim().Size(64, 36).TextAlign(Align::End).Into(options.soundText),
                   }),
           Setting("globe", "Language"_tr, {LanguageChooser()}),
-          Setting("person", "Nickname"_tr, {Verbatim().Size(320, 36).Into(options.nicknameOne)}),
-          Setting("friends", "Player ID"_tr, {Verbatim().Size(204, 36).Into(options.FriendIdOne), CopyIdButton()})
+          Setting("person", "Nickname"_tr, {Verbatim().Size(276, 36).Into(options.nicknameOne)}),
+          Setting("friends", "Player ID"_tr, {Verbatim().Size(172, 36).Into(options.FriendIdOne), CopyIdButton()})
               .With(ShownWhen([] { return !Hub().friendId.empty(); })),
           PlainButton("Sign in or out"_tr, [] { Menu().Sign(); }).With(Adding<HideOnPC>()),
           PlainButton("Visit our web page"_tr, [&webPage] { webPage.Click(); }).With(ShownWhen([&webPage] {
@@ -60,12 +59,12 @@ Widget SettingsPage(Options& options) {
 }  // namespace
 
 Widget LanguageChooser() {
-  return Row({}).Named("LanguageChooser").Spacing(10).With([](Object& self) {
+  return Row({}).Named("LanguageChooser").Spacing(6).With([](Object& self) {
     auto& chooser = self.Add<LanguageSelection>();
     chooser.languages = Languages();
     IconButton("left", [&chooser] { chooser.Prev(); }, kPaperShade).Named("PreviousLanguage").Size(44, 44).AddTo(self);
-    Art({}, {40, 40}).Into(chooser.flag).AddTo(self);
-    Verbatim().Size(152, 36).Into(chooser.ownName).AddTo(self);
+    Art({}, {52, 36}).Into(chooser.flag).AddTo(self);
+    Verbatim().Size(118, 36).TextAlign(Align::Start).Into(chooser.ownName).AddTo(self);
     IconButton("right", [&chooser] { chooser.Next(); }, kPaperShade).Named("NextLanguage").Size(44, 44).AddTo(self);
   });
 }

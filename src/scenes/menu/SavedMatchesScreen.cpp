@@ -27,7 +27,7 @@ Widget SeatRow(SalaPlayer& seat) {
 Widget EmptySlot(MatchGUI& slot) {
   auto& friendsOnly = slot.Self().Add<HideIfNoFriends>();
   return Tile(kSlotSize, {
-      Art(Picture::Load("art/pieces/icon-leaf.svg"), {96, 96}).Grow(),
+      Art(Picture::Load("art/menu/sapling.svg"), {150, 120}).Grow(),
       Label("Room for a new match"_tr).Size(244, 52).Ink(kSoftInk),
       Wide(PrimaryButton("With friends"_tr, [&slot] { slot.WithFriends(); }, "friends")).Into(friendsOnly.target),
       Wide(PlainButton("Add a friend"_tr, [] { ShowOptions(OptionsPage::Friends); }, "plus"))

@@ -66,7 +66,7 @@ Widget Seats(Setup& setup, bool forFriends) {
 }
 
 Widget PickerRow(FriendSelectionItem& row) {
-  return TileButton("PickFriend", {Row({Medallion("person", kLeafGreen, 38), Nickname().Into(row.text)}).Size(380, 40)},
+  return TileButton("PickFriend", {Row({Medallion("person", kLeafGreen, 38), Nickname().Into(row.text)}).Size(420, 40)},
                     [&row] { row.OnClick(); }, kLightPaper)
       .Height(58)
       .Fill();

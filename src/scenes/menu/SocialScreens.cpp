@@ -25,15 +25,21 @@ Widget SmallButton(const std::string& icon, std::string name, Action onClick, Co
 
 Widget Caption(std::string text) { return Note(std::move(text)).Size(300, 26).Fill().TextAlign(Align::Start); }
 
+// Ending a friendship takes two clicks in two places.
 Widget FriendRow(FriendGUI& row) {
+  const auto ask = [&row] {
+    Object& confirm = *row.Self().Find("ConfirmRemove");
+    confirm.SetActive(!confirm.IsActive());
+  };
   return Strip({
       Medallion("person", kLeafGreen, 38),
       Nickname().Into(row.nickname),
-      SmallButton("trash", "RemoveFriend", [&row] { row.Refuse(); }),
+      PlainButton("Remove"_tr, [&row] { row.Refuse(); }).Named("ConfirmRemove").Size(130, 42).FontSize(18).Ink(kAlert).Hidden().Appearing({12, 0}),
+SmallButton("trash", "RemoveFriend", ask),
   });
 }
 
-// Accepting lies to the left of where the friend's row will have its remove button.
+
 Widget RequestRow(FriendGUI& row) {
   return Strip({
       Medallion("plus", kAlert, 38),
@@ -77,20 +83,20 @@ Widget AddFriendForm(Options& options) {
     self.Get<localizeUIText>()->name = names;
     self.opacity = names.empty() ? 0 : 1;
   };
-  return Tile({340, 250}, {
+  return Tile({340, 236}, {
       Label("Add a friend"_tr).Size(300, 30),
       Field("Their player ID"_tr, kIdLimit).Named("FriendIdField").Size(300, 50).Tune<InputField>([send](InputField& input) {
         input.onSubmit = [send](const std::string&) { send(); };
       }),
       PrimaryButton("Send request"_tr, send).Named("AddFriend").Size(300, 50).With(Adding<CheckConnection>()),
-      Note("Waiting for %P% to answer"_tr).Named("Pending").Size(300, 48).With(EachFrame(namePending)),
+      Note("Waiting for %P% to answer"_tr).Named("Pending").Size(300, 40).With(EachFrame(namePending)),
   });
 }
 
 Widget IdentityCard(Options& options) {
   const auto hasId = [] { return !Hub().friendId.empty(); };
-  return Tile({340, 164}, {
-      Verbatim().Size(300, 30).Into(options.nicknameTwo),
+  return Tile({340, 178}, {
+      Verbatim().Size(300, 32).Into(options.nicknameTwo),
       Row({Verbatim().Size(190, 40).FontSize(26).Ink(kLeafGreen).Into(options.FriendIdTwo), CopyIdButton()}).With(ShownWhen(hasId)),
       Note("Friends find you by this player ID."_tr).Size(300, 40).With(ShownWhen(hasId)),
       Note("You get your player ID once the server can be reached."_tr).Size(300, 70).With(ShownWhen(std::not_fn(hasId))),

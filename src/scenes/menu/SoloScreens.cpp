@@ -13,7 +13,7 @@ namespace commonwood::kit {
 
 namespace {
 
-constexpr float kSheetWidth = 520;
+
 
 /// A card of the world that the carousel shows, `place` steps from the middle of a fan.
 Widget SampleCard(int kind, float place) {
@@ -39,10 +39,11 @@ Widget Dots(const WorldSelector& carousel) {
 
 Widget Opponents(int count, std::string caption) {
   Widgets faces;
-  for (int seat = 1; seat <= count; ++seat) faces.push_back(Avatar(seat, static_cast<PlayerColor>(seat), 56));
+  for (int seat = 1; seat <= count; ++seat) faces.push_back(Avatar(seat, static_cast<PlayerColor>(seat), 72));
   return Choice(fmt::format("Opponents{}", count),
-                {Gap(6), Row(std::move(faces)).Spacing(-20), Label(std::move(caption)).Size(128, 54)})
-      .Size(146, 160);
+                {Row({Row(std::move(faces)).Spacing(-14).Width(200).Aligned(Align::Start, Align::Centre),
+ Label(std::move(caption)).Size(210, 56).TextAlign(Align::Start)})})
+.Size(460, 88);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void AddWorldSelection(const MenuStage& stage) {
   Object& screen = stage.AddScreen(MenuGuiController::kWorldSelection, "WorldSelection");
   auto* carousel = &screen.Add<WorldSelector>();
   carousel->allowed = {WorldSelector::WorldType::world1, WorldSelector::WorldType::world2};
-  Sheet("Choose a world"_tr, kSheetWidth, [carousel] { carousel->Back(); },
+  SideSheet("Choose a world"_tr, [carousel] { carousel->Back(); },
         {
             Row({
                     IconButton("left", [carousel] { carousel->Prev(); }, kPaperShade).Named("PreviousWorld"),
@@ -63,28 +64,27 @@ void AddWorldSelection(const MenuStage& stage) {
                        Label({}).Size(440, 30).Ink(kSoftInk).Into(carousel->tree),
                    })
                 .Spacing(0),
-            Dots(*carousel),
+            Dots(*carousel).Grow(),
             PrimaryButton("Continue"_tr, [carousel] { carousel->Continue(); }),
         })
-      .At(kCentre, {kBesideTree, 0})
+      
       .AddTo(screen);
 }
 
 void AddSoloSetup(const MenuStage& stage) {
   Object& screen = stage.AddScreen(MenuGuiController::kSoloSetup, "SoloSetup");
   auto* setup = &screen.Add<SelectMatch>();
-  Sheet("Play against bots"_tr, kSheetWidth, [setup] { setup->ToMainManu(); },
+  SideSheet("Play against bots"_tr, [setup] { setup->ToMainManu(); },
         {
-            Label("How many will share the tree with you?"_tr).Width(440).Ink(kSoftInk),
-            Row({
+            Label("Who will share the tree with you?"_tr).Size(460, 30).Ink(kSoftInk),
+Column({
                 Opponents(1, "One opponent"_tr).Into(setup->toggles),
                 Opponents(2, "Two opponents"_tr).Into(setup->toggles),
                 Opponents(3, "Three opponents"_tr).Into(setup->toggles),
-            }),
-            Gap(2),
+}).Spacing(8).Grow(),
             PrimaryButton("Start"_tr, [setup] { setup->StartGame(); }, "play"),
         })
-      .At(kCentre, {kBesideTree, 0})
+      
       .AddTo(screen);
 }
 
