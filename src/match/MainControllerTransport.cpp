@@ -24,7 +24,8 @@ void MainController::ConnectTransport(int maxMembers) {
   using Hub = MainController;
   multiplayer->Init(std::bind_front(&Hub::ToLobby, this), std::bind_front(&Hub::RemovePlayers, this),
                     std::bind_front(&Hub::AddPlayer, this), std::bind_front(&Hub::AddLobby, this),
-                    std::bind_front(&Hub::ActionRecived, this), std::bind_front(&Hub::ToLobbyList, this), maxMembers);
+                    std::bind_front(&Hub::ActionRecived, this), std::bind_front(&Hub::ToLobbyList, this),
+                    maxMembers);
 }
 
 void MainController::GenerateLocalGame() {

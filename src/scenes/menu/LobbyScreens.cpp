@@ -26,13 +26,29 @@ Widget HumanRow(PlayerLobby& row) {
              {
                  Art({}, {56, 56}).Into(row.avatar),
                  Nickname().Into(row.botName),
-                 IconButton("swap", [&row] { row.ChangeColor(); }, kPaperShade).Named("ChangeAvatar").Size(42, 42).Into(row.buttons).With(ShownWhen(isLocal)),
-                 Field("Your nickname"_tr, kNicknameLimit).Named("LobbyName").Size(200, 46).Grow().Into(row.PlayerName).Tune<InputField>([&row](InputField& field) {
-                   field.onEndEdit = [&row](const std::string& name) { row.UpdateNombre(name); };
-                 }),
-                 Note("Getting ready…"_tr).Size(252, 46).With(ShownWhen([&row, isLocal] { return !row.ready && !isLocal(); })),
+                 IconButton(
+                     "swap", [&row] { row.ChangeColor(); }, kPaperShade)
+                     .Named("ChangeAvatar")
+                     .Size(42, 42)
+                     .Into(row.buttons)
+                     .With(ShownWhen(isLocal)),
+                 Field("Your nickname"_tr, kNicknameLimit)
+                     .Named("LobbyName")
+                     .Size(200, 46)
+                     .Grow()
+                     .Into(row.PlayerName)
+                     .Tune<InputField>([&row](InputField& field) {
+                       field.onEndEdit = [&row](const std::string& name) { row.UpdateNombre(name); };
+                     }),
+                 Note("Getting ready…"_tr).Size(252, 46).With(ShownWhen([&row, isLocal] {
+                   return !row.ready && !isLocal();
+                 })),
                  Row({
-                         PrimaryButton("I'm ready"_tr, [&row] { row.SetReady(true); }).Named("ReadyButton").Size(200, 46).Into(row.buttons).With(UsableWhen(TableIsSet)),
+                         PrimaryButton("I'm ready"_tr, [&row] { row.SetReady(true); })
+                             .Named("ReadyButton")
+                             .Size(200, 46)
+                             .Into(row.buttons)
+                             .With(UsableWhen(TableIsSet)),
                      })
                      .Size(252, 46)
                      .Aligned(Align::Start, Align::Centre)
@@ -40,7 +56,13 @@ Widget HumanRow(PlayerLobby& row) {
                  Row({
                          Medallion("check", kLeafGreen, 32),
                          Label("Ready"_tr).Ink(kLeafGreen),
-                         IconButton("close", [&row] { row.SetReady(false); }, kPaperShade).Named("CancelReady").Size(42, 42).At(kRight).Into(row.buttons).With(ShownWhen(isLocal)),
+                         IconButton(
+                             "close", [&row] { row.SetReady(false); }, kPaperShade)
+                             .Named("CancelReady")
+                             .Size(42, 42)
+                             .At(kRight)
+                             .Into(row.buttons)
+                             .With(ShownWhen(isLocal)),
                      })
                      .Size(252, 46)
                      .Into(row.cancel),
@@ -75,8 +97,10 @@ std::string RoomStatus() {
 
 Widget RoomRow(SalaGUI& room) {
   Widgets seats{Icon("person", 28, kLeafGreen)};
-  for (int seat = 1; seat <= kMaxSeats; ++seat) seats.push_back(Icon("person", 28, kLeafGreen).Hidden().Into(room.playerIcon));
-  for (int bot = 1; bot < kMaxSeats; ++bot) seats.push_back(Icon("bot", 28, kSoftInk).Hidden().Into(room.botIcon));
+  for (int seat = 1; seat <= kMaxSeats; ++seat)
+    seats.push_back(Icon("person", 28, kLeafGreen).Hidden().Into(room.playerIcon));
+  for (int bot = 1; bot < kMaxSeats; ++bot)
+    seats.push_back(Icon("bot", 28, kSoftInk).Hidden().Into(room.botIcon));
   return Strip(
              {
                  Medallion("wifi", kLeafGreen, 44),
@@ -91,7 +115,8 @@ Widget RoomRow(SalaGUI& room) {
 
 void AddLeavingMessages(const MenuStage& stage) {
   MenuGuiController* gui = &stage.gui;
-  Notice("OwnerLeft", "The host has left"_tr, "This match will not take place."_tr, [gui] { gui->LeaveLobby(); })
+  Notice("OwnerLeft", "The host has left"_tr, "This match will not take place."_tr,
+         [gui] { gui->LeaveLobby(); })
       .Into(gui->OwnerLeft)
       .AddTo(stage.dialogs);
 
@@ -114,7 +139,9 @@ void AddLobbyRoom(const MenuStage& stage) {
   Object& screen = stage.AddScreen(MenuGuiController::kLobbyRoom, "LobbyRoom");
   Sheet("Waiting room"_tr, kSheetWidth, [gui] { gui->LeaveLobby(); },
         {
-            Widget("Table").Size(kListSize.x, kListSize.y).Holding({EmptyPlaces(), List(kListSize, gui->containerPlayers)}),
+            Widget("Table")
+                .Size(kListSize.x, kListSize.y)
+                .Holding({EmptyPlaces(), List(kListSize, gui->containerPlayers)}),
             Row({
                     Waiting("Waiting for players…"_tr).Named("WaitingPanel").Into(gui->WaitingPanel),
                     Label({})
@@ -129,28 +156,33 @@ void AddLobbyRoom(const MenuStage& stage) {
 
   auto& waitingRoom = screen.Add<LobbyController>();
   waitingRoom.container = gui->containerPlayers;
-  waitingRoom.names = {"Hazel", "Rowan", "Juniper", "Alder", "Wren", "Bramble", "Fern", "Linden", "Clover", "Sorrel"};
+  waitingRoom.names = {"Hazel",   "Rowan", "Juniper", "Alder",  "Wren",
+                       "Bramble", "Fern",  "Linden",  "Clover", "Sorrel"};
   AddLeavingMessages(stage);
 }
 
 void AddLobbyList(const MenuStage& stage) {
   MenuGuiController* gui = &stage.gui;
   gui->salaPrefab = RowTemplate(RoomRow);
-  Sheet("Local play"_tr, kSheetWidth, [gui] { gui->ToMainMenu(); },
-        {
-            List(kListSize, gui->containerSala)
-                .Holding({EmptyHint("wifi", "Rooms on your network will appear here."_tr).With(ShownWhen([gui] {
-                  return gui->lobbys.empty();
-                }))}),
-            Row({
-                    Waiting("Looking for rooms…"_tr).Aligned(Align::Start, Align::Centre).Grow(),
-                    PlainButton("Quick match"_tr, [gui] { gui->CreateNetworkGame(); }, "sparkle"),
-                })
-                .Fill(),
-        })
+  Sheet(
+      "Local play"_tr, kSheetWidth, [gui] { gui->ToMainMenu(); },
+      {
+          List(kListSize, gui->containerSala)
+              .Holding({EmptyHint("wifi", "Rooms on your network will appear here."_tr).With(ShownWhen([gui] {
+                return gui->lobbys.empty();
+              }))}),
+          Row({
+                  Waiting("Looking for rooms…"_tr).Aligned(Align::Start, Align::Centre).Grow(),
+                  PlainButton(
+                      "Quick match"_tr, [gui] { gui->CreateNetworkGame(); }, "sparkle"),
+              })
+              .Fill(),
+      })
       .AddTo(stage.AddScreen(MenuGuiController::kLobbyList, "LobbyList"));
 
-  Notice("LobbyFull", "The room is full"_tr, "There is no seat left at this table."_tr).Into(gui->lobbyFull).AddTo(stage.dialogs);
+  Notice("LobbyFull", "The room is full"_tr, "There is no seat left at this table."_tr)
+      .Into(gui->lobbyFull)
+      .AddTo(stage.dialogs);
 }
 
 }  // namespace commonwood::kit

@@ -2,8 +2,8 @@
 #include "match/MainController.h"
 #include "menus/Options.h"
 #include "menus/Typed.h"
-#include "menus/controls/HideOnMovile.h"
 #include "menus/controls/DisconnectButton.h"
+#include "menus/controls/HideOnMovile.h"
 #include "scenes/menu/Screens.h"
 
 namespace commonwood::kit {
@@ -27,10 +27,13 @@ Widget MenuButtons(MenuGuiController* gui) {
     gui->ToLobbyList();
   };
   return Column({
-                    Large(PrimaryButton("Play"_tr, [gui] { gui->toWorldSelection(true); }, "play")),
-                    Large(PlainButton("Play online"_tr, [gui] { gui->toWorldSelection(false); }, "globe")),
+                    Large(PrimaryButton(
+                        "Play"_tr, [gui] { gui->toWorldSelection(true); }, "play")),
+                    Large(PlainButton(
+                        "Play online"_tr, [gui] { gui->toWorldSelection(false); }, "globe")),
                     Large(PlainButton("Local play"_tr, toNearbyGames, "wifi")),
-                    Large(PlainButton("Tutorial"_tr, [gui] { gui->StartTutorial(); }, "book")),
+                    Large(PlainButton(
+                        "Tutorial"_tr, [gui] { gui->StartTutorial(); }, "book")),
                 })
       .Spacing(14);
 }
@@ -84,14 +87,16 @@ Widget NewPlayerPanel(MenuGuiController* gui) {
 }
 
 Widget AccountPanel(MenuGuiController* gui) {
-  return Paper({
-                   Heading("Two accounts"_tr).Size(400, 44),
-                   Label("You already have an account on the server. Which do you want to keep? The other is deleted."_tr)
-                       .Width(400)
-                       .Ink(kSoftInk),
-                   PrimaryButton("The stored account"_tr, [gui] { gui->DoOverride(true); }).Size(340, 50),
-                   PlainButton("The one on this device"_tr, [gui] { gui->DoOverride(false); }).Size(340, 50),
-               })
+  return Paper(
+             {
+                 Heading("Two accounts"_tr).Size(400, 44),
+                 Label(
+                     "You already have an account on the server. Which do you want to keep? The other is deleted."_tr)
+                     .Width(400)
+                     .Ink(kSoftInk),
+                 PrimaryButton("The stored account"_tr, [gui] { gui->DoOverride(true); }).Size(340, 50),
+                 PlainButton("The one on this device"_tr, [gui] { gui->DoOverride(false); }).Size(340, 50),
+             })
       .Named("AskMenu");
 }
 
@@ -101,7 +106,9 @@ void AddMainMenu(const MenuStage& stage) {
   MenuGuiController* gui = &stage.gui;
   Layer("Title",
         {
-            Art(Picture::Load("art/menu/title.svg"), {560, 160}).At(kCentre, {kBesideTree, -208}).Appearing({0, -16}),
+            Art(Picture::Load("art/menu/title.svg"), {560, 160})
+                .At(kCentre, {kBesideTree, -208})
+                .Appearing({0, -16}),
             Layer("Buttons",
                   {
                       UnderTitle(MenuButtons(gui)),
@@ -112,8 +119,14 @@ void AddMainMenu(const MenuStage& stage) {
                 .Into(gui->menu),
             UnderTitle(NewPlayerPanel(gui)).Hidden().Into(gui->newPlayer),
             UnderTitle(AccountPanel(gui)).Hidden().Into(gui->askMenu),
-            UnderTitle(Paper({Waiting("Signing in…"_tr)})).Named("WaitingServer").Hidden().Into(gui->waitingServer),
-            IconButton("power", [gui] { gui->Close(); }).Named("Quit").At(kTopRight, {-20, 18}).With(Adding<HideOnMovile>()),
+            UnderTitle(Paper({Waiting("Signing in…"_tr)}))
+                .Named("WaitingServer")
+                .Hidden()
+                .Into(gui->waitingServer),
+            IconButton("power", [gui] { gui->Close(); })
+                .Named("Quit")
+                .At(kTopRight, {-20, 18})
+                .With(Adding<HideOnMovile>()),
         })
       .AddTo(stage.AddScreen(MenuGuiController::kMainMenu, "MainMenu"));
 }
@@ -124,8 +137,10 @@ void AddConnectionMessages(const MenuStage& stage) {
     gui->serverConnection->SetActive(false);
     gui->ToMainMenu();
   };
-  Message("NoServer", "No connection"_tr, "The server can't be reached just now. The bots are always up for a match."_tr,
-          {PlainButton("Back"_tr, backToMenu), PrimaryButton("Play against bots"_tr, [gui] { gui->ConfigureSoloMode(); })})
+  Message("NoServer", "No connection"_tr,
+          "The server can't be reached just now. The bots are always up for a match."_tr,
+          {PlainButton("Back"_tr, backToMenu),
+           PrimaryButton("Play against bots"_tr, [gui] { gui->ConfigureSoloMode(); })})
       .Into(gui->serverConnection)
       .AddTo(stage.dialogs);
 

@@ -2,8 +2,8 @@
 
 #include "board/spirits/SpiritModel.h"
 #include "content/Region.h"
-#include "match/MainController.h"
 #include "engine/ui/Canvas.h"
+#include "match/MainController.h"
 #include "presentation/Layers.h"
 #include "scenes/Landscape.h"
 #include "scenes/menu/Screens.h"
@@ -20,14 +20,14 @@ void AddSpirit(Object& parent, cardSpirit spirit, Vec2 feet, float scale) {
 
 /// The tree stands to the right, leaving the left to the title, and the spirits have gathered under it.
 Object& AddGrove(Object& root) {
-BuildLandscape(root);
-AddGrownTree(root, {7.2F, 0.2F});
-Object& spirits = root.AddChild("Spirits");
+  BuildLandscape(root);
+  AddGrownTree(root, {7.2F, 0.2F});
+  Object& spirits = root.AddChild("Spirits");
   AddSpirit(spirits, cardSpirit::dryade, {3.6F, -0.5F}, 0.85F);
   AddSpirit(spirits, cardSpirit::fauno, {0.2F, -1.7F}, 0.9F);
   AddSpirit(spirits, cardSpirit::naiade, {11.4F, -1.7F}, 0.9F);
   AddSpirit(spirits, cardSpirit::pegee, {14.8F, -2.3F}, 0.85F);
-return spirits;
+  return spirits;
 }
 
 /// A sheet in the middle of the window would leave only the spirits' feet in view, so they fade for it.
@@ -45,7 +45,7 @@ void GiveWayToSheets(Object& spirits, const Object& screens) {
 }
 
 void BuildMenu(Object& root, MenuGuiController::ScreenIndex firstScreen) {
-Object& spirits = AddGrove(root);
+  Object& spirits = AddGrove(root);
   const kit::MenuStage stage{root.AddChild("Menu").Add<MenuGuiController>(),
                              AddScreenCanvas(root, "Screens", kInterfaceCanvas),
                              AddScreenCanvas(root, "Dialogs", kDialogCanvas)};
@@ -60,7 +60,7 @@ Object& spirits = AddGrove(root);
   kit::AddLobbyRoom(stage);
   kit::AddConnectionMessages(stage);
   GiveWayToSheets(spirits, stage.screens);
-stage.gui.ShowScreen(firstScreen);
+  stage.gui.ShowScreen(firstScreen);
 }
 
 }  // namespace

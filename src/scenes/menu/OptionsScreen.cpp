@@ -17,10 +17,22 @@ constexpr const char* kPageNames[] = {"SettingsPage", "FriendsPage"};
 
 std::vector<LanguageSelection::Entry> Languages() {
   static constexpr std::pair<const char*, const char*> kOwnNames[] = {
-      {"English", "English"}, {"Spanish", "Español"}, {"French", "Français"}, {"German", "Deutsch"},
-      {"Italian", "Italiano"}, {"Portuguese", "Português"}, {"Dutch", "Nederlands"}, {"Polish", "Polski"},
-      {"Russian", "Русский"}, {"Greek", "Ελληνικά"}, {"Hebrew", "עברית"}, {"Vietnamese", "Tiếng Việt"},
-      {"Korean", "한국어"}, {"Japanese", "日本語"}, {"ChineseSimplified", "简体中文"}, {"ChineseTraditional", "繁體中文"},
+      {"English", "English"},
+      {"Spanish", "Español"},
+      {"French", "Français"},
+      {"German", "Deutsch"},
+      {"Italian", "Italiano"},
+      {"Portuguese", "Português"},
+      {"Dutch", "Nederlands"},
+      {"Polish", "Polski"},
+      {"Russian", "Русский"},
+      {"Greek", "Ελληνικά"},
+      {"Hebrew", "עברית"},
+      {"Vietnamese", "Tiếng Việt"},
+      {"Korean", "한국어"},
+      {"Japanese", "日本語"},
+      {"ChineseSimplified", "简体中文"},
+      {"ChineseTraditional", "繁體中文"},
   };
   std::vector<LanguageSelection::Entry> entries;
   for (const auto& [lang, ownName] : kOwnNames) {
@@ -32,22 +44,29 @@ std::vector<LanguageSelection::Entry> Languages() {
 }
 
 Widget Setting(const std::string& icon, std::string name, Widgets controls) {
-  return Strip({Icon(icon, 28, kLeafGreen), Label(std::move(name)).Size(110, 56).FontSize(18).TextAlign(Align::Start).Grow()}, 76)
+  return Strip({Icon(icon, 28, kLeafGreen),
+                Label(std::move(name)).Size(110, 56).FontSize(18).TextAlign(Align::Start).Grow()},
+               76)
       .Holding(std::move(controls));
 }
 
 Widget SettingsPage(Options& options) {
   const OpenURL& webPage = options.Self().Add<OpenURL>();
-  return SideSheet("Options"_tr, [] { Menu().ToMainMenu(); },
+  return SideSheet(
+      "Options"_tr, [] { Menu().ToMainMenu(); },
       {
           Setting("sound", "Volume"_tr,
                   {
-                      SliderBar(10, [&options](float v) { options.SetMusic(v); }).Named("VolumeSlider").Width(202).Into(options.sounds),
+                      SliderBar(10, [&options](float v) { options.SetMusic(v); })
+                          .Named("VolumeSlider")
+                          .Width(202)
+                          .Into(options.sounds),
                       Verbatim().Size(64, 36).TextAlign(Align::End).Into(options.soundText),
                   }),
           Setting("globe", "Language"_tr, {LanguageChooser()}),
           Setting("person", "Nickname"_tr, {Verbatim().Size(276, 36).Into(options.nicknameOne)}),
-          Setting("friends", "Player ID"_tr, {Verbatim().Size(172, 36).Into(options.FriendIdOne), CopyIdButton()})
+          Setting("friends", "Player ID"_tr,
+                  {Verbatim().Size(172, 36).Into(options.FriendIdOne), CopyIdButton()})
               .With(ShownWhen([] { return !Hub().friendId.empty(); })),
           PlainButton("Sign in or out"_tr, [] { Menu().Sign(); }).With(Adding<HideOnPC>()),
           PlainButton("Visit our web page"_tr, [&webPage] { webPage.Click(); }).With(ShownWhen([&webPage] {
@@ -62,10 +81,18 @@ Widget LanguageChooser() {
   return Row({}).Named("LanguageChooser").Spacing(6).With([](Object& self) {
     auto& chooser = self.Add<LanguageSelection>();
     chooser.languages = Languages();
-    IconButton("left", [&chooser] { chooser.Prev(); }, kPaperShade).Named("PreviousLanguage").Size(44, 44).AddTo(self);
+    IconButton(
+        "left", [&chooser] { chooser.Prev(); }, kPaperShade)
+        .Named("PreviousLanguage")
+        .Size(44, 44)
+        .AddTo(self);
     Art({}, {52, 36}).Into(chooser.flag).AddTo(self);
     Verbatim().Size(118, 36).TextAlign(Align::Start).Into(chooser.ownName).AddTo(self);
-    IconButton("right", [&chooser] { chooser.Next(); }, kPaperShade).Named("NextLanguage").Size(44, 44).AddTo(self);
+    IconButton(
+        "right", [&chooser] { chooser.Next(); }, kPaperShade)
+        .Named("NextLanguage")
+        .Size(44, 44)
+        .AddTo(self);
   });
 }
 

@@ -17,7 +17,9 @@ Widget SeatRow(SalaPlayer& seat) {
   return Row({
                  Medallion("person", kLeafGreen, 36).Into(seat.playerIcon),
                  Nickname().Into(seat.nickname),
-                 Row({Medallion("bot", kSoftInk, 36), Label("Bot"_tr).Ink(kSoftInk)}).Spacing(10).Into(seat.botIcon),
+                 Row({Medallion("bot", kSoftInk, 36), Label("Bot"_tr).Ink(kSoftInk)})
+                     .Spacing(10)
+                     .Into(seat.botIcon),
              })
       .Size(230, 38)
       .Spacing(10)
@@ -26,35 +28,41 @@ Widget SeatRow(SalaPlayer& seat) {
 
 Widget EmptySlot(MatchGUI& slot) {
   auto& friendsOnly = slot.Self().Add<HideIfNoFriends>();
-  return Tile(kSlotSize, {
-      Art(Picture::Load("art/menu/sapling.svg"), {150, 120}).Grow(),
-      Label("Room for a new match"_tr).Size(244, 52).Ink(kSoftInk),
-      Wide(PrimaryButton("With friends"_tr, [&slot] { slot.WithFriends(); }, "friends")).Into(friendsOnly.target),
-      Wide(PlainButton("Add a friend"_tr, [] { ShowOptions(OptionsPage::Friends); }, "plus"))
-          .With(ShownWhen([] { return Menu().GetFriends().empty(); })),
-      Wide(PlainButton("Quick match"_tr, [&slot] { slot.QuickMatch(); }, "sparkle")),
-  }).Named("EmptySlot").Appearing({0, 0});
+  return Tile(kSlotSize,
+              {
+                  Art(Picture::Load("art/menu/sapling.svg"), {150, 120}).Grow(),
+                  Label("Room for a new match"_tr).Size(244, 52).Ink(kSoftInk),
+                  Wide(PrimaryButton(
+                           "With friends"_tr, [&slot] { slot.WithFriends(); }, "friends"))
+                      .Into(friendsOnly.target),
+                  Wide(PlainButton(
+                           "Add a friend"_tr, [] { ShowOptions(OptionsPage::Friends); }, "plus"))
+                      .With(ShownWhen([] { return Menu().GetFriends().empty(); })),
+                  Wide(PlainButton(
+                      "Quick match"_tr, [&slot] { slot.QuickMatch(); }, "sparkle")),
+              })
+      .Named("EmptySlot")
+      .Appearing({0, 0});
 }
 
 std::string Explanation(MatchGUI::Status status) {
   switch (status) {
-    case MatchGUI::Status::Asking:
-      return "Asking the server…"_tr;
-    case MatchGUI::Status::NoAnswer:
-      return "The server has not answered."_tr;
-    default:
-      return "The server no longer has this match."_tr;
+    case MatchGUI::Status::Asking: return "Asking the server…"_tr;
+    case MatchGUI::Status::NoAnswer: return "The server has not answered."_tr;
+    default: return "The server no longer has this match."_tr;
   }
 }
 
 /// Covers the slot with the question whether its match should really go.
 Widget DeleteQuestion(MatchGUI& slot) {
-  return Tile(kSlotSize, {
-      Medallion("trash", kAlert, 56),
-      Label("Delete this match from your slots?"_tr).Size(244, 84).Grow(),
-      Wide(PlainButton("Delete"_tr, [&slot] { slot.Delete(); })).Named("ConfirmDelete"),
-      Wide(PrimaryButton("Keep it"_tr, [&slot] { slot.Self().Find("DeleteQuestion")->SetActive(false); })),
-  })
+  return Tile(kSlotSize,
+              {
+                  Medallion("trash", kAlert, 56),
+                  Label("Delete this match from your slots?"_tr).Size(244, 84).Grow(),
+                  Wide(PlainButton("Delete"_tr, [&slot] { slot.Delete(); })).Named("ConfirmDelete"),
+                  Wide(PrimaryButton("Keep it"_tr,
+                                     [&slot] { slot.Self().Find("DeleteQuestion")->SetActive(false); })),
+              })
       .Named("DeleteQuestion")
       .At(kCentre)
       .Hidden()
@@ -65,16 +73,25 @@ Widget DeleteQuestion(MatchGUI& slot) {
 Widget FilledSlot(MatchGUI& slot) {
   slot.seatPrefab = RowTemplate(SeatRow);
   const auto listed = [&slot] { return slot.status == MatchGUI::Status::Listed; };
-  return Tile(kSlotSize, {
-      Verbatim().Size(244, 26).FontSize(kNoteSize).Ink(kSoftInk).Into(slot.hora),
-      Column({}).Size(244, 130).Spacing(6).Grow().Into(slot.container),
-      Note({}).Size(230, 110).At(kTop, {0, 50}).With(ShownWhen(std::not_fn(listed))).With(EachFrame([&slot](Object& note) {
-        note.Get<Text>()->text = Explanation(slot.status);
-      })),
-      Wide(PrimaryButton("Resume"_tr, [&slot] { slot.OnClick(); }, "play")).With(UsableWhen(listed)),
-      Wide(PlainButton("Delete"_tr, [&slot] { slot.Self().Find("DeleteQuestion")->SetActive(true); }, "trash")),
-      DeleteQuestion(slot),
-  }).Named("FilledSlot");
+  return Tile(
+             kSlotSize,
+             {
+                 Verbatim().Size(244, 26).FontSize(kNoteSize).Ink(kSoftInk).Into(slot.hora),
+                 Column({}).Size(244, 130).Spacing(6).Grow().Into(slot.container),
+                 Note({})
+                     .Size(230, 110)
+                     .At(kTop, {0, 50})
+                     .With(ShownWhen(std::not_fn(listed)))
+                     .With(EachFrame(
+                         [&slot](Object& note) { note.Get<Text>()->text = Explanation(slot.status); })),
+                 Wide(PrimaryButton(
+                          "Resume"_tr, [&slot] { slot.OnClick(); }, "play"))
+                     .With(UsableWhen(listed)),
+                 Wide(PlainButton(
+                     "Delete"_tr, [&slot] { slot.Self().Find("DeleteQuestion")->SetActive(true); }, "trash")),
+                 DeleteQuestion(slot),
+             })
+      .Named("FilledSlot");
 }
 
 }  // namespace

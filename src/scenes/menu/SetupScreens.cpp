@@ -11,11 +11,12 @@ namespace commonwood::kit {
 
 namespace {
 
-
 constexpr float kSheetWidth = 900, kPortrait = 104, kInnerWidth = 176;
 
 Widget Sitter(Widget portrait, Widget caption) {
-  return Column({std::move(portrait), std::move(caption).Size(kInnerWidth, 46)}).At(kTop, {0, 26}).Appearing({0, 6});
+  return Column({std::move(portrait), std::move(caption).Size(kInnerWidth, 46)})
+      .At(kTop, {0, 26})
+      .Appearing({0, 6});
 }
 
 std::string NextStep(const Slot& seat) {
@@ -27,25 +28,34 @@ std::string NextStep(const Slot& seat) {
 Widget SeatLook(Slot& seat, int index) {
   const auto color = static_cast<PlayerColor>(index);
   const auto showNickname = [](Object& label) { label.Get<Text>()->text = Menu().nickname; };
-  return Tile({200, 270}, {
-      Sitter(Avatar(index, color, kPortrait), Verbatim().With(EachFrame(showNickname))).Into(seat.Me),
-      Sitter(Medallion("person", kPaperShade, kPortrait), Label("Empty seat"_tr).Ink(kSoftInk)).Into(seat.Add),
-      Sitter(Medallion("bot", kSoftInk, kPortrait), Label("Bot"_tr)).Into(seat.Bot),
-      Sitter(Avatar(index, color, kPortrait), Label("Opponent"_tr)).Into(seat.Enemy),
-      Sitter(Avatar(index, color, kPortrait),
-             TileButton("ChooseFriend", {Verbatim().Size(kInnerWidth - 20, 36).Into(seat.nickname)},
-                        [&seat] { seat.AskFriend(); }, kAccent))
-          .Into(seat.Friend),
-      PlainButton({}, [&seat] { seat.DoAction(); })
-          .Named("ChangeSeat")
-          .Size(kInnerWidth, 44)
-          .FontSize(18)
-          .At(kBottom, {0, -16})
-          .Into(seat.b)
-          .With(ShownWhen([&seat] { return !seat.mandatory; }))
-          .With(EachFrame([&seat](Object& button) { button.GetBelow<Text>()->text = NextStep(seat); })),
-      IconButton("close", [&seat] { seat.Close(); }, kPaperShade).Named("EmptySeat").Size(40, 40).At(kTopRight, {-6, 6}).Into(seat.close),
-  });
+  return Tile(
+      {200, 270},
+      {
+          Sitter(Avatar(index, color, kPortrait), Verbatim().With(EachFrame(showNickname))).Into(seat.Me),
+          Sitter(Medallion("person", kPaperShade, kPortrait), Label("Empty seat"_tr).Ink(kSoftInk))
+              .Into(seat.Add),
+          Sitter(Medallion("bot", kSoftInk, kPortrait), Label("Bot"_tr)).Into(seat.Bot),
+          Sitter(Avatar(index, color, kPortrait), Label("Opponent"_tr)).Into(seat.Enemy),
+          Sitter(Avatar(index, color, kPortrait),
+                 TileButton(
+                     "ChooseFriend", {Verbatim().Size(kInnerWidth - 20, 36).Into(seat.nickname)},
+                     [&seat] { seat.AskFriend(); }, kAccent))
+              .Into(seat.Friend),
+          PlainButton({}, [&seat] { seat.DoAction(); })
+              .Named("ChangeSeat")
+              .Size(kInnerWidth, 44)
+              .FontSize(18)
+              .At(kBottom, {0, -16})
+              .Into(seat.b)
+              .With(ShownWhen([&seat] { return !seat.mandatory; }))
+              .With(EachFrame([&seat](Object& button) { button.GetBelow<Text>()->text = NextStep(seat); })),
+          IconButton(
+              "close", [&seat] { seat.Close(); }, kPaperShade)
+              .Named("EmptySeat")
+              .Size(40, 40)
+              .At(kTopRight, {-6, 6})
+              .Into(seat.close),
+      });
 }
 
 /// The player's own seat and the three others, of which the first can't be left empty.
@@ -66,8 +76,10 @@ Widget Seats(Setup& setup, bool forFriends) {
 }
 
 Widget PickerRow(FriendSelectionItem& row) {
-  return TileButton("PickFriend", {Row({Medallion("person", kLeafGreen, 38), Nickname().Into(row.text)}).Size(420, 40)},
-                    [&row] { row.OnClick(); }, kLightPaper)
+  return TileButton(
+             "PickFriend",
+             {Row({Medallion("person", kLeafGreen, 38), Nickname().Into(row.text)}).Size(420, 40)},
+             [&row] { row.OnClick(); }, kLightPaper)
       .Height(58)
       .Fill();
 }
@@ -78,7 +90,9 @@ void AddFriendPicker(const MenuStage& stage) {
   Object& panel =
       Modal("FriendPicker",
             Sheet("Choose a friend"_tr, 520, [] { Menu().friendSelectionPanel->Self().SetActive(false); },
-                  {List({464, 330}, rows).Holding({EmptyHint("friends", "All your friends have a seat already."_tr).With(ShownWhen(nobodyLeft))})}))
+                  {List({464, 330}, rows)
+                       .Holding({EmptyHint("friends", "All your friends have a seat already."_tr)
+                                     .With(ShownWhen(nobodyLeft))})}))
           .AddTo(stage.dialogs);
   auto& picker = panel.Add<FriendSelection>();
   picker.container = rows;
@@ -90,7 +104,8 @@ void AddQuickMatchSetup(const MenuStage& stage) {
   Object& screen = stage.AddScreen(MenuGuiController::kNetworkSetup, "QuickMatchSetup");
   auto* setup = &screen.Add<ConfigureMatch>();
   Sheet("Quick match"_tr, kSheetWidth, [setup] { setup->Back(); },
-        {Seats(*setup, false), PrimaryButton("Find opponents"_tr, [setup] { setup->StartGame(); }).Size(320, 50)})
+        {Seats(*setup, false),
+         PrimaryButton("Find opponents"_tr, [setup] { setup->StartGame(); }).Size(320, 50)})
       .AddTo(screen);
 }
 
@@ -100,7 +115,8 @@ void AddFriendsSetup(const MenuStage& stage) {
   Sheet("With friends"_tr, kSheetWidth, [setup] { setup->Back(); },
         {
             Seats(*setup, true),
-            PrimaryButton("Send invitations"_tr, [setup] { setup->StartGame(); }, "mail")
+            PrimaryButton(
+                "Send invitations"_tr, [setup] { setup->StartGame(); }, "mail")
                 .Size(320, 50)
                 .With(UsableWhen([setup] { return setup->CanStart(); })),
         })
