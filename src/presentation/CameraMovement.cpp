@@ -37,23 +37,21 @@ void CameraMovement::ZoomToTarget(Object& target) { Begin(ZoomInToTarget(target.
 void CameraMovement::TreeZoom(bool v) { Begin(v ? TreeZoomCoroutine() : ZoomOut()); }
 
 void CameraMovement::Pan(Vec2 offset) {
+  panned = true;
   panCoroutine.Stop();
   panCoroutine = StartRoutine(Glide(offset * panSensitivity));
 }
 
 void CameraMovement::Begin(Routine motion) {
   StopAllRoutines();
-  wantsCloseView = false;
+  wantsCloseView = panned = false;
   StartRoutine(std::move(motion));
 }
 
 Routine CameraMovement::ZoomIn() {
   wantsCloseView = true;
-  co_await CloseIn([this] {
-    // A pan takes over from the centring, or the two would pull against each other.
-    const bool centres = closeCentre && !panCoroutine;
-    StepTowards({centres ? *closeCentre : Vec2(Self().Position()), minZoom});
-  });
+  // A pan takes over from the centring, or the two would pull against each other.
+  co_await CloseIn([this] { return closeCentre && !panned ? *closeCentre : Vec2(Self().Position()); });
   zoom = true;
 }
 
@@ -68,19 +66,16 @@ Routine CameraMovement::ZoomOut() {
 }
 
 Routine CameraMovement::ZoomInToTarget(Vec2 target) {
-  co_await CloseIn([&] {
-    StepTowards({target, minZoom});
-    KeepWithinPanBounds();
-  });
+  co_await CloseIn([&] { return WithinPanBounds(target); });
 }
 
-Routine CameraMovement::CloseIn(Action step) {
+Routine CameraMovement::CloseIn(std::function<Vec2()> centre) {
   ShowFiguresZoomed(true);
   const float nearlyThere = DistanceTo(minZoom) * kShareWithoutFigures;
-  while (DistanceTo(minZoom) > kArrivedWithin) {
+  while (glm::distance(Self().Position(), Vec3(centre(), minZoom)) > kArrivedWithin) {
     co_await EndOfFrame();
-    step();
-    if (DistanceTo(minZoom) < nearlyThere) DrawFigures(false);
+    StepTowards({centre(), minZoom});
+    if (DistanceTo(minZoom) <= nearlyThere) DrawFigures(false);
   }
   DrawFigures(false);
 }
@@ -107,7 +102,11 @@ Routine CameraMovement::Glide(Vec2 v) {
 
 void CameraMovement::KeepWithinPanBounds() {
   const Vec3 at = Self().Position();
-  Self().SetPosition({glm::clamp(Vec2(at), Vec2(-maxXPan, minYPan), Vec2(maxXPan, maxYPan)), at.z});
+  Self().SetPosition({WithinPanBounds(at), at.z});
+}
+
+Vec2 CameraMovement::WithinPanBounds(Vec2 point) const {
+  return glm::clamp(point, Vec2(-maxXPan, minYPan), Vec2(maxXPan, maxYPan));
 }
 
 void CameraMovement::StepTowards(Vec3 destination) {

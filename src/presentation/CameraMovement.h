@@ -39,17 +39,20 @@ class CameraMovement : public Component {
   Routine ZoomIn();
   Routine ZoomOut();
   Routine ZoomInToTarget(Vec2 target);
-  /// Takes a step each frame until the camera is as close as `minZoom`.
-  Routine CloseIn(Action step);
+  /// To `minZoom`, over a point that is asked for anew in each frame.
+  Routine CloseIn(std::function<Vec2()> centre);
   Routine TreeZoomCoroutine();
   Routine Glide(Vec2 v);
 
   void Begin(Routine motion);
   void StepTowards(Vec3 destination);
+  Vec2 WithinPanBounds(Vec2 point) const;
   float DistanceTo(float z) const;
 
   RoutineHandle panCoroutine;
   bool wantsCloseView = false;
+  /// Since the last zoom began.
+  bool panned = false;
 };
 
 }  // namespace commonwood

@@ -76,6 +76,10 @@ TEST_F(CameraTest, TheWheelZoomsAndADragPansWithinTheLandscape) {
   app.Run(2);
   EXPECT_NEAR(Camera::Main()->ScreenToWorld({0, 0}, -Eye().z).x, Overview().min.x, 0.01F);
 
+  Gestures().DoZoom(true);
+  app.Run(3);
+  EXPECT_NEAR(Eye().x, 0, 0.01F) << "placing starts with the whole crown in view";
+
   Wheel(-1);
   EXPECT_TRUE(AtOverview());
   EXPECT_FALSE(Gestures().InZoom());
@@ -137,7 +141,8 @@ TEST_F(CameraTest, ADraggedCardDrawsAnArrowAndIsPlayedOnlyOnTheTree) {
 
   const Vec2 besideTheTree{60, 330};
   app.screen.Push(PointerInput{Phase::Down, card});
-  for (int frame = 1; frame <= 90; ++frame) app.HoverAt(Lerp(card, besideTheTree, static_cast<float>(frame) / 10));
+  for (int frame = 1; frame <= 90; ++frame)
+    app.HoverAt(Lerp(card, besideTheTree, static_cast<float>(frame) / 10));
   EXPECT_LT(glm::distance(ScreenPointOf(*arrow.target), besideTheTree), 1);
   EXPECT_NEAR(arrow.Segments.size(), glm::distance(arrow.start, arrow.End) / arrow.segmentLenght, 2.5);
   app.screen.Push(PointerInput{Phase::Up, besideTheTree});

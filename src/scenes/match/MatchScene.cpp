@@ -61,7 +61,7 @@ void AddCards(Object& root, Camera& cardCamera, Game& game) {
 void PaceBots(Game& game) {
   game.timeBetweenPiecesBot = 1.2F;
   game.timeToStartDrawCards = 1;
-  game.timeToFinishDrawCards = 3.4F;
+  game.timeToFinishDrawCards = 2.5F;
   game.timeToDrawCardsInGrow = 3;
 }
 
