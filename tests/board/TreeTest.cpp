@@ -198,6 +198,23 @@ TEST_F(TreeTest, ABudShowsTheColourOfItsBranchWhichDecidesWhoseFruitItBears) {
   EXPECT_THAT(Tree().GetCurrentPiezas(), testing::Not(testing::Contains(flower)));
 }
 
+TEST_F(TreeTest, ABudTakesNothingUntilFlowerOrFruitHasBeenChosen) {
+  const Piece& ready = Put(*Twig().placeHolder[3], PlayerColor::none);
+  PlaceHolder& slot = *ready.placeHolder[0];
+  BeginPlacing(flower);
+  Rules().ActiveItemToPlace();
+  driver.Step();
+  EXPECT_TRUE(ready.alterPlaceHolder[0]->Self().IsShown());
+  driver.ClickAt(ScreenPointOf(ready.alterPlaceHolder[0]->Self()));
+  EXPECT_FALSE(slot.used);
+
+  Hub().GamegUIController->SetColor(false);
+  EXPECT_FALSE(ready.alterPlaceHolder[0]->Self().IsShown());
+  EXPECT_EQ(slot.sprite[0]->picture, Hub().loaders->colorLoader.GetPlaceHolder(Me().color, flower));
+  driver.Click(slot.Self());
+  EXPECT_EQ(Tree().GetPieces().back()->color, Me().color);
+}
+
 TEST_F(TreeTest, AnotherSeatsPiecesAreRevealedOldestFirstAndOfferNoTakeBack) {
   Hub().currentPlayer = Hub().playerController->enemies[0]->id;
   Piece& first = Put(*Twig().placeHolder[0], PlayerColor::yellow);

@@ -25,7 +25,8 @@ float Clearance(Vec2 point, const std::vector<Vec2>& others, float enough) {
 Vec2 ClearSpot(Vec2 anchor, const std::vector<Vec2>& taken) {
   constexpr int kRings = 10, kSpokes = 12;
   constexpr float kRingStep = 0.3F, kBeside = 0.6F, kComfortable = 0.88F, kTight = 0.62F;
-  const Rect reachable{{-11, 3.3F}, {11, 14.4F}};
+  const Rect reachable{Vec2(TreeShape::kFrameMin) / float{TreeShape::kUnit},
+                       Vec2(TreeShape::kFrameMax) / float{TreeShape::kUnit}};
 
   Vec2 best = anchor;
   float bestScore = std::numeric_limits<float>::lowest();

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <glm/common.hpp>
 #include <numbers>
 
 #include "content/PrefabLoader.h"
@@ -14,11 +15,9 @@ namespace {
 
 using Point = TreeShape::Point;
 
-constexpr int kUnit = 1000;
+constexpr int kUnit = TreeShape::kUnit;
 
-// No slot lies outside this frame, which is clear of the panels, the buttons and the cards.
-constexpr int kFrameSide = 11000, kFrameBottom = 3300, kFrameTop = 14400;
-// Inside it the crown likes to be a dome with a shallow bowl below.
+// Inside its frame the crown likes to be a dome with a shallow bowl below.
 constexpr int kWaist = 6800, kCrownWidth = 10800, kDomeHeight = 8000, kBowlDepth = 5000;
 
 // Turns a slot may take, counted from the one its template likes best.
@@ -26,7 +25,7 @@ constexpr std::array kDetours{0, -14, 14, 28, -28, 44, 60, -48, 80, -72, 105, -1
 // A limb may reach further, to get out of a crowd.
 constexpr std::array kStretches{0, 450, 900};
 
-constexpr int kLeafReach = 640, kBudReach = 480, kFlowerReach = 140, kTrunkReach = 900;
+constexpr int kLeafReach = 640, kBudReach = 580, kTrunkReach = 900;
 constexpr int kElbowRoom = 1500;  // More room than this is no better.
 constexpr int kMostRoom = kElbowRoom + kElbowRoom / 2;
 
@@ -72,7 +71,7 @@ int BeyondCrown(Point point) {
 /// How unwelcome a slot's place in the picture is. Where it would grow `next` counts too, so that limbs curve
 /// away from the edge before they hit it.
 int Straying(Point tip, Point next) {
-  const int outside = std::max({std::abs(tip.x) - kFrameSide, kFrameBottom - tip.y, tip.y - kFrameTop});
+  const int outside = Length(tip - glm::clamp(tip, TreeShape::kFrameMin, TreeShape::kFrameMax));
   return (outside > 0 ? 100 * kUnit + outside : 0) + 4 * BeyondCrown(tip) + BeyondCrown(next);
 }
 
@@ -96,7 +95,9 @@ TreeShape::TreeShape(const PrefabLoader& templates, std::span<const std::string>
 
 void TreeShape::Add(const std::string& id) {
   const Slot piece = slots.at(id);
-  std::erase(marks[piece.tipo], piece.tip);
+  // A bud keeps its spot for its flower.
+  if (piece.tipo == TipoPieza::branch) std::erase(marks[piece.tipo], piece.tip);
+  // The trunk and its boughs have been counted already.
   if (!IsTrunk(piece.tipo) && !IsTrunk(slots.at(id.substr(0, id.size() - 1)).tipo))
     wood.push_back({piece.base, piece.tip});
 
@@ -108,8 +109,7 @@ void TreeShape::Add(const std::string& id) {
     } else if (piece.tipo == TipoPieza::branch) {
       Offer(slotId, OnBranch(piece, slot));
     } else {
-      const Point heart = piece.tip + Along(piece.arriving, kFlowerReach);
-      Offer(slotId, {.tipo = slot.tipo, .base = heart, .tip = heart});
+      Offer(slotId, {.tipo = slot.tipo, .base = piece.tip, .tip = piece.tip});
     }
   }
 }
@@ -136,13 +136,16 @@ TreeShape::Slot TreeShape::OnBranch(const Slot& branch, const SlotTemplate& slot
   const int parentLength = Length(branch.tip - branch.base);
   const bool limb = slot.tipo == TipoPieza::branch;
   const int reach = limb ? LimbLength(parentLength) : slot.tipo == TipoPieza::leaf ? kLeafReach : kBudReach;
+  // A bud may share its fork with branches, and stands up out of their way.
+  const int upright = Wrapped(Turned(branch.arriving, 90, 65) - branch.arriving);
+  const int liked = slot.tipo == TipoPieza::bud ? upright : slot.angle;
 
   Slot best;
   int bestScore = INT_MIN;
   for (int stretch : kStretches) {
     if (!limb && stretch > 0) break;
     for (int detour : kDetours) {
-      const int turn = slot.angle + (slot.angle < 0 ? -detour : detour);
+      const int turn = liked + (liked < 0 ? -detour : detour);
       const int way = Wrapped(branch.arriving + turn);
       // A gentle fork leans back towards its bough; a sharp one keeps curving.
       const int arriving = std::abs(turn) < 60 ? Turned(way, branch.bough, 14) : Wrapped(way + turn / 6);
@@ -155,7 +158,8 @@ TreeShape::Slot TreeShape::OnBranch(const Slot& branch, const SlotTemplate& slot
       const int droop = std::max(-Along(way, kUnit).y, 0);
       const int astray = std::abs(Wrapped(way - branch.bough));
       const int elbow = turn * turn * parentLength / 9000;  // The longer a limb, the stiffer.
-      const int awkwardness = 6 * std::abs(detour) + elbow + droop / 2 + 5 * astray + 3 * stretch / 2;
+      const int awkwardness =
+          6 * std::abs(detour) + droop / 2 + (limb ? elbow + 5 * astray + 3 * stretch / 2 : 0);
       const int cost = awkwardness + Straying(tried.tip, tried.tip + Along(tried.arriving, limb ? kUnit : 0));
       if (kMostRoom - cost <= bestScore) continue;
       const int score = Room(tried) - cost;

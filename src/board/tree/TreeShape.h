@@ -32,6 +32,9 @@ class TreeShape {
  public:
   /// Thousandths of a world unit.
   using Point = glm::ivec2;
+  static constexpr int kUnit = 1000;
+  /// No slot lies outside this frame, which is clear of the panels, the buttons and the cards.
+  static constexpr Point kFrameMin{-11000, 3300}, kFrameMax{11000, 14400};
 
   /// A bare trunk with the pieces `ids` placed on it in order. `templates` must outlive the shape.
   explicit TreeShape(const PrefabLoader& templates, std::span<const std::string> ids = {});
