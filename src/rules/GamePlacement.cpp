@@ -44,8 +44,7 @@ void Game::SetPiece(PlaceHolder& piece) {
 }
 
 void Game::EndPlacing() {
-  const bool dryadHasNoRoom = GetPlaceHolders(ItemToPiece(item)) == 0 && GetPlaceHolderCount() == 0 &&
-                              CurrentFigures().terra == cardSpirit::dryade;
+  const bool dryadHasNoRoom = GetPlaceHolderCount() == 0 && CurrentFigures().terra == cardSpirit::dryade;
   if (dryadHasNoRoom) CurrentTerra().Interactable(false);
   Controls().CancelInput();
   DisablePlaceHolders();

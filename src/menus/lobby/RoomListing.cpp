@@ -30,10 +30,12 @@ std::optional<int> NumberUpTo(int most, std::string_view field) {
 }
 
 std::string Unescaped(std::string_view field) {
-  std::string host(field);
-  for (size_t at = 0; (at = host.find(kEscapedDash, at)) != host.npos;)
-    host.replace(at, kEscapedDash.size(), "-");
-  return host;
+  std::string host;
+  for (size_t at = 0; (at = field.find(kEscapedDash)) != field.npos;) {
+    host.append(field.substr(0, at)).push_back('-');
+    field.remove_prefix(at + kEscapedDash.size());
+  }
+  return host.append(field);
 }
 
 }  // namespace
