@@ -3,6 +3,7 @@
 #include "board/PlayerController.h"
 #include "board/cards/OrderCards.h"
 #include "board/cards/river.h"
+#include "board/tree/TreeController.h"
 #include "match/MainController.h"
 #include "presentation/InGameGuiController.h"
 #include "rules/Game.h"
@@ -58,8 +59,12 @@ TurnPrompt WhilePlacing(const InGameGuiController& gui, const Game& game) {
   if (IsOpen(gui.SpiritSource)) return Ask("Choose a card to keep"_tr);
   if (gui.IsBusy()) return Tell("The spirit is at work…"_tr);
   if (game.toGrow > 0) {
-    return Ask(gui.IsSelected() ? "Choose a fruit or a flower first"_tr
-                                : "Click a glowing spot to place a piece"_tr);
+    if (gui.IsSelected()) return Ask("Choose a fruit or a flower first"_tr);
+    const bool fruit = game.item == cardItem::flower && !gui.GetCommonColor();
+    if (fruit && game.tree->GetPlaceHolders(TipoPieza::flower, true).empty()) {
+      return Ask("No bud takes your fruit: choose the flower"_tr);
+    }
+    return Ask("Click a glowing spot to place a piece"_tr);
   }
   return Ask(game.IsSpiritActive() ? "Click a glowing spirit, or end your turn"_tr
                                    : "All done: end your turn"_tr);

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "match/SaveController.h"
 #include "presentation/EnemyGuiController.h"
+#include "presentation/InputController.h"
 #include "presentation/JokerDecision.h"
 #include "presentation/TimeOutGUI.h"
 #include "rules/AtTheTable.h"
@@ -160,6 +161,16 @@ TEST_F(Interface, AnErrorIsModalAndLeadsOnToPlacing) {
   EXPECT_EQ(Gui().state, State::None);
 }
 
+TEST_F(Interface, EachErrorHasItsOwnPanel) {
+  for (const auto& [spirit, count, panel] :
+       {std::tuple{false, true, "CountError"}, {true, true, "BothErrors"}, {true, false, "SpiritError"}}) {
+    Gui().ShowError(spirit, count);
+    EXPECT_TRUE(app.Sees(panel));
+    app.Click("ErrorContinue");
+    EXPECT_FALSE(app.Sees(panel));
+  }
+}
+
 TEST_F(Interface, TheJokerOffersWhatFitsAndAWayBack) {
   Rig("joker", "bud-d bud-f bud-n bud-p");
   app.Click("PlayOption");
@@ -222,6 +233,19 @@ TEST_F(Interface, OpponentsFoldWhilePiecesArePlacedAndStayOpenOnTheirTurn) {
   app.Click(panel.Self());
   app.Step(2);
   EXPECT_TRUE(IsOpen(panel));
+}
+
+TEST_F(Interface, TheSeatsMakeWayForTheTreeZoomUntilItsButtonEndsIt) {
+  Gui().optionsPanel->SetActive(false);
+  Hub().DoTurno(Bot().id, false);
+  app.WaitFor("EnemyTurn");
+  Hub().inputController->TreeZoom(true);
+  app.Run(1);
+  EXPECT_FALSE(app.ClickablePoint(Gui().enemies[0]->Self()));
+  app.Click("ExitZoomButton");
+  app.Run(1);
+  EXPECT_FALSE(app.Sees("ExitZoomButton"));
+  EXPECT_TRUE(app.ClickablePoint(Gui().enemies[0]->Self()));
 }
 
 TEST_F(Interface, ThePauseMenuHoldsTheGameEvenOverAQuestion) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "match/MainController.h"
+#include "presentation/InputController.h"
 #include "presentation/Layers.h"
 #include "presentation/TimeOutGUI.h"
 #include "scenes/match/hud/HudParts.h"
@@ -18,7 +20,8 @@ Widget TimerRing(InGameGuiController& gui) {
   return Box(kDeepGreen, kRound)
       .Named("TimerRing")
       .Size(kCornerButton, kCornerButton)
-      .Holding({Art(Picture::Load("art/hud/timer-ring.svg"), Vec2(kCornerButton - 4)), Icon("hourglass", 20, kPaper)})
+      .Holding({Art(Picture::Load("art/hud/timer-ring.svg"), Vec2(kCornerButton - 4)),
+                Icon("hourglass", 20, kPaper)})
       .Hidden()
       .With([&gui](Object& self) {
         gui.timeOut = self.Add<TimeOutGUI>();
@@ -27,25 +30,26 @@ Widget TimerRing(InGameGuiController& gui) {
 }
 
 Widget CornerButtons(InGameGuiController& gui) {
-  return Layer("Corner",
-               {
-                   IconButton("menu", [&gui] { gui.ShowMenu(); })
-                       .Named("MenuButton")
-                       .Size(kCornerButton, kCornerButton)
-                       .At(kTopRight, {-kHudMargin, kHudMargin}),
-                   PlainButton("Faster"_tr, [&gui] { gui.SkipFX(); }, "skip")
-                       .Named("SkipButton")
-                       .Size(140, kCornerButton)
-                       .At(kTopRight, kBesideMenuButton)
-                       .Appearing({0, -16})
-                       .Hidden()
-                       .Into(gui.enemyAction),
-                   TimerRing(gui).At(kTopRight, kBesideMenuButton),
-               });
+  return Layer("Corner", {
+                             IconButton("menu", [&gui] { gui.ShowMenu(); })
+                                 .Named("MenuButton")
+                                 .Size(kCornerButton, kCornerButton)
+                                 .At(kTopRight, {-kHudMargin, kHudMargin}),
+                             PlainButton(
+                                 "Faster"_tr, [&gui] { gui.SkipFX(); }, "skip")
+                                 .Named("SkipButton")
+                                 .Size(140, kCornerButton)
+                                 .At(kTopRight, kBesideMenuButton)
+                                 .Appearing({0, -16})
+                                 .Hidden()
+                                 .Into(gui.enemyAction),
+                             TimerRing(gui).At(kTopRight, kBesideMenuButton),
+                         });
 }
 
 Widget ExitZoomButton() {
-  return PlainButton("Zoom out"_tr, {}, "zoom-out")
+  return PlainButton(
+             "Zoom out"_tr, [] { Hub().inputController->TreeZoom(false); }, "zoom-out")
       .Named("ExitZoomButton")
       .Size(kDockSize.x, kCornerButton)
       .At(kBottomLeft, {kHudMargin, -kHudMargin})

@@ -23,6 +23,8 @@ class CounterLook : public Component {
   CounterLook(Link<Text> number, float emptyOpacity)
       : number(std::move(number)), emptyOpacity(emptyOpacity) {}
 
+  void OnEnable() override { shown.clear(); }
+
   void LateUpdate() override {
     if (shown != number->text && !shown.empty()) jump = 1;
     shown = number->text;
@@ -97,14 +99,14 @@ Widget HandCount(EnemyGuiController& panel) {
 
 Widget Header(EnemyGuiController& panel) {
   Widget name =
-      Verbatim().FontSize(17).Size(112, 30).TextAlign(Align::Start).At(kLeft, {48, 0}).Into(panel.P_Name);
+      Verbatim().FontSize(17).Size(112, 38).TextAlign(Align::Start).At(kLeft, {48, 0}).Into(panel.P_Name);
   return Box(kSoftInk, kRadius)
       .Size(kPlayerPanelSize.x, kHeaderHeight)
       .At(kTop)
       .Into(panel.branchColor)
       .Holding({
           Box(kPaper, kRound).Size(38, 38).At(kLeft, {4, 0}).Holding({Art({}, {35, 35}).Into(panel.avatar)}),
-          std::move(name).Tune<Text>([](Text& text) { text.wrap = false; }),
+          std::move(name),
           HandCount(panel).At(kRight, {-10, 0}),
       })
       .With(EachFrame([&panel](Object&) { panel.P_Name->color = InkOn(panel.branchColor->color); }));

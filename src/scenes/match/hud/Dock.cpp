@@ -101,9 +101,7 @@ Widget Finish(InGameGuiController& gui) {
                            "End turn"_tr, [&gui] { gui.ConfirmPlace(); }, "check")
                            .Named("FinishButton")
                            .Size(180, 52),
-                       Note("Until then, you can take a new piece back by its arrow."_tr)
-                           .FontSize(14)
-                           .Size(180, 68),
+                       Note("Until then, you can take new pieces back."_tr).FontSize(14).Size(180, 68),
                    })
       .Appearing()
       .Hidden()

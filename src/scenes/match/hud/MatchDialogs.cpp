@@ -1,8 +1,10 @@
 // What stands above the whole match: the pause menu, the lost connection and the result.
 #include "content/Sounds.h"
+#include "engine/ui/Canvas.h"
 #include "match/MainController.h"
 #include "menus/PlaySound.h"
 #include "menus/SoundMenuOptions.h"
+#include "presentation/Layers.h"
 #include "presentation/WinnerLose.h"
 #include "scenes/match/hud/HudParts.h"
 
@@ -46,7 +48,7 @@ Widget LostConnection(InGameGuiController& gui) {
   Widget leave = PlainButton(
       "Main menu"_tr, [] { Hub().DisconnectedButtonAction(); }, "door");
   return Alert("LostConnection", "wifi", "Connection lost"_tr,
-               "The match goes on as soon as the connection is back."_tr,
+               "The match goes on once you are back online."_tr,
                {std::move(leave).Named("DisconnectedButton")})
       .Into(gui.errorPanels);
 }
@@ -64,7 +66,7 @@ void AddResults(Object& self) {
 
   result.lose = Picture::Load("art/hud/lose.svg");
   result.loseText = "%P% wins"_tr;
-  result.loseReason = "Their reserve was empty first. Another spring will come."_tr;
+  result.loseReason = "They were the first to place all their pieces."_tr;
   result.loseSound = self.Add<PlaySound>(kSoundLose);
 
   result.draw = Picture::Load("art/hud/draw.svg");
@@ -93,8 +95,9 @@ Widget PictureViewer(InGameGuiController& gui) {
 }  // namespace
 
 void BuildMatchDialogs(Object& canvas, InGameGuiController& gui) {
-  Layer("MatchDialogs", {PictureViewer(gui), PauseMenu(gui), LostConnection(gui), VictoryPanel(gui)})
-      .AddTo(canvas);
+  Layer("MatchDialogs", {PictureViewer(gui), PauseMenu(gui), VictoryPanel(gui)}).AddTo(canvas);
+  // A guest can lose the connection while the loading screen waits for the first turn.
+  LostConnection(gui).AddTo(AddScreenCanvas(gui.Self(), "Connection", kLoadingCanvas + 1));
 }
 
 }  // namespace commonwood

@@ -17,6 +17,9 @@ namespace {
 
 using namespace kit;
 
+/// What fits between the corners of the narrowest window.
+constexpr float kLongestLine = 640;
+
 class PromptView : public Component {
  public:
   explicit PromptView(const InGameGuiController& gui) : gui(gui) {}
@@ -71,7 +74,12 @@ class PromptView : public Component {
 
 void BuildPrompts(Object& canvas, Object& dock, const InGameGuiController& gui) {
   auto& view = canvas.Add<PromptView>(gui);
-  Pill({Art({}, {30, 30}).Hidden().Into(view.avatar), Label({}).FontSize(19).Into(view.line)})
+  const auto oneLine = [](Text& text) {
+    text.wrap = false;
+    text.Self().rect->size.x = kLongestLine;
+  };
+  Pill({Art({}, {30, 30}).Hidden().Into(view.avatar),
+        Label({}).FontSize(19).Tune<Text>(oneLine).Into(view.line)})
       .Named("Prompt")
       .Padding(16, 0)
       .Spacing(9)
@@ -81,7 +89,8 @@ void BuildPrompts(Object& canvas, Object& dock, const InGameGuiController& gui) 
       .AddTo(canvas);
 
   DockSheet({
-                Row({Icon("cards", 34, kDeepGreen).Into(view.icon), Verbatim().FontSize(28).Into(view.count)}).Height(42),
+                Row({Icon("cards", 34, kDeepGreen).Into(view.icon), Verbatim().FontSize(28).Into(view.count)})
+                    .Height(42),
                 Note({}).FontSize(15).Size(180, 86).Into(view.tip),
             })
       .Named("Advice")

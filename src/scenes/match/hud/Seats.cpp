@@ -52,7 +52,7 @@ void AddPointer(Object& token, bool onTheRight) {
 
 /// Slides the holder off its side of the screen and back.
 Animator& AddSlide(Object& holder) {
-  const float away = (holder.rect->anchorMin.x > 0.5F ? 1.F : -1.F) * (kPlayerPanelSize.x + 3 * kHudMargin);
+  const float away = (holder.rect->anchorMin.x > 0.5F ? 1.F : -1.F) * (kPlayerPanelSize.x + 6 * kHudMargin);
   auto& animator = holder.Add<Animator>();
   animator.AddState("In", 0.5F,
                     [&holder, away](float t) { holder.localPosition.x = away * (1 - ease::Out(t)); });
