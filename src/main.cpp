@@ -4,6 +4,7 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/Window.h"
+#include "engine/audio/SdlSpeakers.h"
 #include "engine/render/Picture.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
@@ -49,6 +50,7 @@ void Play(GameOptions options, const std::string& windowOption) {
 
   Window window("Commonwood", size);
   window.SetIcon(icon.Rasterise(kIconPixels));
+  options.speakers = std::make_shared<SdlSpeakers>();
   Engine engine(window, options.dataFolder, options.seed);
   StartCommonwood(engine, options);
   engine.Frame(0);

@@ -4,6 +4,7 @@
 
 #include "board/Player.h"
 #include "board/spirits/SpiritAction.h"
+#include "content/Sounds.h"
 #include "content/TableFile.h"
 
 // Each table has a Read that fills it, and then checks that it holds every record the game will ask for:
@@ -145,6 +146,7 @@ void Read(TableFile& file, const Json& json, SoundLoader& table) {
   for (const Json& name : json.at("BGs")) table.BGs.push_back(file.AssetAt(name));
   for (const Json& name : json.at("FX")) table.FX.push_back(file.AssetAt(name));
   file.Require(!table.BGs.empty(), "music");
+  file.Require(table.FX.size() >= kSoundCount, "sound effects");
 }
 
 std::vector<SlotTemplate> ReadSlots(const Json& prefab, const char* list) {

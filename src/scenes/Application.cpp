@@ -11,7 +11,7 @@ namespace commonwood {
 
 void StartCommonwood(Engine& engine, const GameOptions& options) {
   const auto content = std::make_shared<RegionLoader>(RegionLoader::Load());
-  if (content->errors.size() > 2) throw platform::AssetError(content->errors.front());
+  if (!content->errors.empty()) throw platform::AssetError(content->errors.front());
 
   engine.AddScene(kStartupScene, [=](Object& root) { BuildStartupScene(root, options, content); });
   engine.AddScene(kMenuScene, BuildMenuScene);

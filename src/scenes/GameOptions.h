@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/audio/Speakers.h"
 
 namespace commonwood {
 
@@ -12,6 +15,8 @@ struct GameOptions {
   std::uint64_t seed = 0;
   /// With none, the game connects to nothing.
   std::string serverUrl;
+  /// Silent unless replaced.
+  std::shared_ptr<engine::Speakers> speakers = std::make_shared<engine::Speakers>();
 };
 
 }  // namespace commonwood

@@ -3,6 +3,7 @@
 #include "content/RegionLoader.h"
 #include "localization/Translate.h"
 #include "match/MainController.h"
+#include "menus/AudioController.h"
 #include "match/MobileStartUp.h"
 #include "online/AndroidClient.h"
 #include "online/FirebaseController.h"
@@ -56,6 +57,8 @@ void BuildHub(Object& self, const GameOptions& options, const std::shared_ptr<Re
                 Color::Hex(0x8a6b4f)};
   self.Add<Translate>();
   self.Add<MsgSender>();
+  hub.sounds = self.Add<AudioController>();
+  hub.sounds->source = options.speakers;
   self.Add<MobileStartUp>().kit = std::make_unique<platform::LocalSocialKit>();
   AddClients(hub, options);
   AddOnScreenLog(hub);
