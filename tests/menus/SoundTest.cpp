@@ -8,6 +8,7 @@
 #include "driver/GameDriver.h"
 #include "engine/audio/SdlSpeakers.h"
 #include "engine/render/Composition.h"
+#include "engine/ui/Slider.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
 #include "menus/AudioController.h"
@@ -27,7 +28,9 @@ struct Jukebox : Speakers {
     played.push_back(clip);
     return Speakers::PlayMusic(clip);
   }
-  std::optional<Voice> PlayEffect(const std::string& /*clip*/, float /*volume*/) override { return effects++; }
+  std::optional<Voice> PlayEffect(const std::string& /*clip*/, float /*volume*/) override {
+    return effects++;
+  }
   bool IsSounding(Voice voice) const override { return voice < effects; }
 };
 
@@ -100,7 +103,8 @@ TEST_F(SoundTest, TheMixerPutsOutMusicLowersItNeverClipsAndFallsSilent) {
   constexpr std::size_t kSecond = std::size_t{44100} * 2 * sizeof(std::int16_t);
   const auto record = [&](std::size_t bytes) {
     const std::size_t start = (std::filesystem::file_size(tape) + kSecond / 5) & ~std::size_t{3};
-    while (std::filesystem::file_size(tape) < start + bytes) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (std::filesystem::file_size(tape) < start + bytes)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::vector<std::int16_t> samples(bytes / 2);
     std::memcpy(samples.data(), platform::ReadFile(tape).value().data() + start, bytes);
     Level level;
@@ -123,13 +127,14 @@ TEST_F(SoundTest, TheMixerPutsOutMusicLowersItNeverClipsAndFallsSilent) {
 
   game.Click("Options");
   game.Run(1);
-  const Rect slider = ScreenRectOf(game.WaitFor("Slider"));
+  const Rect slider = ScreenRectOf(App().SceneRoot().GetBelow<Slider>()->Self());
   game.Drag(slider.Centre(), slider.min);
   game.Step();
   record(4 * kSecond);  // The effects ring out.
   const Level off = record(kSecond / 2);
 
-  fmt::print("music {:.4f}, lowered {:.4f}, peak {:.2f}, off {}\n", music.mean, lowered.mean, tumult.peak, off.peak);
+  fmt::print("music {:.4f}, lowered {:.4f}, peak {:.2f}, off {}\n", music.mean, lowered.mean, tumult.peak,
+             off.peak);
   EXPECT_GT(music.mean, 0.005);
   EXPECT_LT(lowered.mean, music.mean / 2);
   EXPECT_GT(lowered.mean, 0);

@@ -137,7 +137,7 @@ FXLauncher& AddGrowth(Object& effects, std::string name) {
 
 FXLauncher& AddRiverDraw(Object& effects, Object& hand) {
   Object& draw = effects.AddChild("DrawFromRiver");
-  AddBurst(draw, "Splash", 1.6F);
+  AddBurst(draw, "Splash", 1.6F).Add<PlaySound>(kSoundDraw, true);
   ParticleAttractor& wake = AddTrail(draw, "Wake", 0.7F);
   auto& aim = wake.Self().Add<CardFXAux>();
   aim.atractor = wake;
