@@ -59,7 +59,8 @@ Routine MainController::ShowFirstView() {
 
 Routine MainController::ReplayTurn(bool aqua, bool terra, bool grow) {
   Game& game = *gameController;
-  GamegUIController->ShowEnemyPlaying(true);
+  // The echo of this device's own upload brings nothing, and nobody else is playing.
+  GamegUIController->ShowEnemyPlaying(aqua || terra || grow || !game.tree->toFx.empty() || !riverIds.empty());
   if (grow) {
     ++fx;
     fxController->PlayGrowFx([this] { --fx; }, /*bot=*/true);
