@@ -95,7 +95,8 @@ void MainController::StartTutorial() {
 
 Routine MainController::WaitingTutorial() {
   ready = false;
-  co_await Until([this] { return playerController && GamegUIController && gameController && tutorialController; });
+  co_await Until(
+      [this] { return playerController && GamegUIController && gameController && tutorialController; });
   tutorialController->InitialState();
   ready = true;
 }
@@ -124,6 +125,8 @@ void MainController::ForgetMatchScene() {
   fx = FxRiverPos = 0;
   inFx = Parsing = skip = false;
   online = {};
+  // The server can end a match under the open pause menu.
+  Time().timeScale = 1;
 }
 
 void MainController::ClearAll() {

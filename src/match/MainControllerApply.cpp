@@ -1,7 +1,7 @@
 // Bringing the board up to a received record.
 
-#include "board/cards/OrderCards.h"
 #include "board/PlayerController.h"
+#include "board/cards/OrderCards.h"
 #include "board/tree/Piece.h"
 #include "board/tree/PlaceHolder.h"
 #include "board/tree/TreeController.h"
@@ -31,13 +31,20 @@ RecordLimits LimitsOf(const Region& content, const Game& game, const std::string
           .localSeat = localSeat};
 }
 
+void LogRiver(const RiverChange& change) {
+  if (!change.arrived.empty()) LogError("COUNT: {}", change.arrived.size());
+  for (const std::string& id : change.arrived) Log("NEW ID: {}", id);
+  for (const int place : change.departed) Log("POS: {}", place);
+}
+
 }  // namespace
 
 std::optional<MatchData> MainController::ReadRecord(const std::string& data) const {
   std::optional<std::string> fault = "no match is running";
   try {
     std::optional<MatchData> record = MsgSender::DeserializeData(data);
-    if (gameController) fault = FindFault(record.value_or(MatchData()), LimitsOf(*loaders, *gameController, friendId));
+    if (gameController)
+      fault = FindFault(record.value_or(MatchData()), LimitsOf(*loaders, *gameController, friendId));
     if (!fault) return record;
   } catch (const CodecError& error) {
     fault = error.what();
@@ -46,7 +53,9 @@ std::optional<MatchData> MainController::ReadRecord(const std::string& data) con
   return std::nullopt;
 }
 
-bool MainController::ParseGameData(const MatchData& data) { return ParseGameData(MsgSender::SerializeToString(data)); }
+bool MainController::ParseGameData(const MatchData& data) {
+  return ParseGameData(MsgSender::SerializeToString(data));
+}
 
 bool MainController::ParseGameData(const std::string& data) {
   const std::optional<MatchData> record = ReadRecord(data);
@@ -76,7 +85,7 @@ void MainController::ApplyRecord(const MatchData& record) {
   PlacePieces(pieces, grow);
 
   RiverChange river = RiverDifference(old.river, record.river);
-  riverIds.clear();
+  if (!first) LogRiver(river);
   riverPositions = std::move(river.departed);
   game.deck = record.deck;
   game.discard = record.discard;
@@ -117,9 +126,13 @@ void MainController::TakeSeats(const std::vector<PlayerPtr>& seats) {
   std::vector<PlayerPtr>& enemies = playerController->GetEnemies();
   for (const PlayerPtr& seat : seats) {
     LogWarning("2");
-    const auto known = std::ranges::find(enemies, seat->id, &Player::id);
+    const auto known = std::ranges::find_if(enemies, [&](const PlayerPtr& enemy) {
+      Log("{} r vs l {}", seat->id, enemy->id);
+      return enemy->id == seat->id;
+    });
     if (seat->id == friendId) {
-      if (playerController->GetPlayer().hand.empty() && gameController->hand->cards.empty()) ShowHand(seat->hand);
+      if (playerController->GetPlayer().hand.empty() && gameController->hand->cards.empty())
+        ShowHand(seat->hand);
       playerController->SetPlayer(seat);
       LogWarning("3b");
     } else if (known == enemies.end()) {
@@ -144,7 +157,8 @@ void MainController::ShowHand(const std::vector<std::string>& cards) {
   }
 }
 
-void MainController::ProcessDataAction(int recordVersion, const std::string& data, const std::string& sender) {
+void MainController::ProcessDataAction(int recordVersion, const std::string& data,
+                                       const std::string& sender) {
   Log("version: {} turno: {}", recordVersion, sender);
   if (std::optional<MatchData> record = ReadRecord(data)) {
     StartRoutine(FollowPeerRecord(recordVersion, std::move(*record), sender));

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kPollSeconds = 2.5F;
 
-/// A replay adds pieces and changes what other seats hold; it takes no piece away and deals this seat no card.
+/// A replay adds pieces and changes what other seats hold; it takes no piece away and deals this seat no
+/// card.
 bool CanReplay(const MatchData& live, const MatchData& record, const std::string& localSeat) {
   const auto keepsSeat = [&](const PlayerPtr& seat) { return record.FindSeat(seat->id) != nullptr; };
   return live.players.size() == record.players.size() && std::ranges::all_of(live.players, keepsSeat) &&
@@ -117,8 +118,8 @@ bool MainController::StartDueTurn() {
   return true;
 }
 
-void MainController::ProcessDataNodeJsAction(int recordVersion, const std::string& data, const std::string& sender,
-                                             const std::string& owner) {
+void MainController::ProcessDataNodeJsAction(int recordVersion, const std::string& data,
+                                             const std::string& sender, const std::string& owner) {
   Log("version: {} turno: {}", recordVersion, sender);
   if (!online.listening || online.over || matchId == -1) return;
   if (data.empty() && recordVersion < 0) {
@@ -128,8 +129,10 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
   std::optional<MatchData> record = ReadRecord(data);
   if (!record) return;
   // The record with which a match is created was written before the match had an id.
-  if (record->ID != (recordVersion < 0 ? -1 : matchId)) return Log("Ignored a record of match {}", record->ID);
-  if (record->currentPlayer != sender) return LogError("Dropped a match record: it gives the turn to two seats");
+  if (record->ID != (recordVersion < 0 ? -1 : matchId))
+    return Log("Ignored a record of match {}", record->ID);
+  if (record->currentPlayer != sender)
+    return LogError("Dropped a match record: it gives the turn to two seats");
 
   roomId = owner;
   if (!online.unconfirmed) online.silence = 0;
@@ -138,7 +141,8 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
     if (lastVersion >= 0 || online.unconfirmed) return;
     version = recordVersion;
     if (ImOwner()) procesando = StartRoutine(FinishSetUp(std::move(*record)));
-  } else if (recordVersion > lastVersion && (!online.unconfirmed || recordVersion >= online.unconfirmed->version)) {
+  } else if (recordVersion > lastVersion &&
+             (!online.unconfirmed || recordVersion >= online.unconfirmed->version)) {
     procesando = StartRoutine(FollowRecord(recordVersion, std::move(*record)));
   }
 }
@@ -198,7 +202,6 @@ Routine MainController::FinishMatch() {
 void MainController::Rejoin() {
   LogWarning("Out of step with match {}: starting over from its record", matchId);
   StopAllRoutines();
-  Time().timeScale = 1;
   activePlayer = false;
   restart = true;
   ToGame();

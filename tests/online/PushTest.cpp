@@ -34,12 +34,18 @@ TEST(Push, MessagesTravelBothWaysThroughTheRealServer) {
   ASSERT_TRUE(eventually([&] { return !push->ocupied; }));
   Server().AddFriend(annaId);
   anna.Emit("AddFriend", {{"friend", Hub().friendId}, {"player", annaId}});
-  ASSERT_TRUE(eventually([&] { return anna.Ask("GetToken", {{"id", Hub().friendId}}, "Token")["id"] == push->MyToken; }));
+  ASSERT_TRUE(eventually([&] {
+    return anna.Ask("GetToken", {{"id", Hub().friendId}}, "Token")["id"] == push->MyToken;
+  }));
 
-  push->SendNotification("Friend Request", "Hello, Anna", {"NOBODY000", annaId});
-  EXPECT_TRUE(eventually([&] { return heard == "Hello, Anna"; }));
+  // On this clock the wait for a token may be over before a busy server has answered.
+  EXPECT_TRUE(eventually([&] {
+    if (!push->ocupied) push->SendNotification("Friend Request", "Hello, Anna", {"NOBODY000", annaId});
+    return heard == "Hello, Anna";
+  }));
 
-  anna.Emit("SendNotification", {{"token", push->MyToken}, {"msg", "Hello, Robin"}, {"title", "Friend Request"}});
+  anna.Emit("SendNotification",
+            {{"token", push->MyToken}, {"msg", "Hello, Robin"}, {"title", "Friend Request"}});
   const PushNotification& banner = *Hub().notification;
   ASSERT_TRUE(eventually([&] { return banner.anim->IsIn("Resting"); }));
   EXPECT_EQ(banner.body->text, "Hello, Robin");

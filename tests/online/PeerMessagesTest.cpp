@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "board/PlayerController.h"
+#include "driver/GameDriver.h"
+#include "driver/RecordMismatch.h"
+#include "match/MainController.h"
+#include "menus/MenuGuiController.h"
+#include "menus/lobby/PlayerLobby.h"
+#include "online/MsgSender.h"
+#include "online/MultiplayerController.h"
+
+namespace commonwood {
+namespace {
+
+/// A lobby of this player and "peer", which keeps the last message that it was given.
+struct TwoMembers : MultiplayerController {
+  std::string sent;
+
+  void SendToAll(const std::string& msg) override { sent = msg; }
+  void NewMatch() override {}
+  void LeaveMatch() override {}
+  void Refresh() override {}
+  void GameStart() override {}
+  void JoinLobby(const std::string&) override {}
+  std::string GetLocalID() override { return Hub().friendId; }
+  std::vector<std::string> GetMemberIDs() override { return {Hub().friendId, "peer"}; }
+  std::string GetName(const std::string& id) override { return id; }
+};
+
+TEST(PeerMessages, LeadFromTheLobbyIntoAMatchAndOnlyMembersAreHeard) {
+  driver::GameDriver game;
+  game.ToMainMenu("Robin");
+  MainController& hub = Hub();
+  hub.friendId = "robin";
+  hub.local = [](Object& self) -> MultiplayerController& { return self.Add<TwoMembers>(); };
+  hub.GenerateLocalGame();
+  auto& lobby = dynamic_cast<TwoMembers&>(*hub.multiplayer);
+  const auto receive = [&](const NetAction& message) { lobby.ActionRecived(MsgSender::Serialize(message)); };
+
+  receive(ToGameAction("peer"));
+  lobby.ToLobby();
+  receive(AskPlayerInfoAction("peer", "robin"));
+  for (const char* id : {"robin", "robin", "peer", "peer"}) lobby.AddPlayer(id);
+  for (const char* text : {"", "null", R"({"$type":"NetAction, Commonwood"})"}) lobby.ActionRecived(text);
+  receive(PlayerInfoAction("stranger", 1, "Mallory", true));
+  receive(PlayerInfoAction("peer", 2, "Pia", true));
+  game.Run(1);
+  ASSERT_EQ(App().CurrentScene(), kMenuScene);
+  EXPECT_EQ(Menu().players.size(), 2U);
+  EXPECT_EQ(hub.GetPlayer("peer")->p->nombre, "Pia");
+  EXPECT_EQ(lobby.sent, MsgSender::Serialize(PlayerInfoAction("robin", 0, "Robin", false)));
+
+  hub.SetEnemies(1);
+  for (const bool ready : {true, false, true}) hub.UpdatePlayer("robin", ready);
+  int turns = 0;
+  hub.turnStarting.AddListener(hub, [&] { ++turns; });
+  ASSERT_TRUE(game.RunUntil([&] { return turns == 1; }));
+  ASSERT_EQ(hub.playerController->GetEnemies().size(), 1U);
+
+  MatchData record = MsgSender::DeserializeData(MsgSender::Serialize(*hub.GenerateGameData())).value();
+  std::swap(record.river.front(), record.deck.front());
+  receive(GameDataAction("robin", 3, MsgSender::Serialize(record)));
+  ASSERT_TRUE(game.RunUntil([&] { return turns == 2; }));
+  EXPECT_EQ(driver::RecordMismatch(record), "");
+}
+
+}  // namespace
+}  // namespace commonwood
