@@ -78,7 +78,13 @@ const std::string& Engine::LastFailure() const { return world->lastFailure; }
 
 void Engine::ReadInput() {
   input->BeginFrame();
-  while (const std::optional<InputEvent> event = screen.Poll()) {
+  while (const std::optional<InputEvent> event = heldBack ? std::exchange(heldBack, {}) : screen.Poll()) {
+    // One click a frame, so that the game has answered the last before the next one lands.
+    const auto* pointer = std::get_if<PointerInput>(&*event);
+    if (pointer && pointer->phase == PointerInput::Phase::Down && input->PointerReleased()) {
+      heldBack = event;
+      break;
+    }
     std::visit(Overloaded{[this](const QuitInput&) { Quit(); },
                           [this](const FocusInput& focus) {
                             world->Broadcast([&](Component& c) { c.OnApplicationFocus(focus.focused); });

@@ -75,6 +75,7 @@ class Engine {
   std::unique_ptr<Painter> painter;
   std::map<int, SceneBuilder> scenes;
   Link<Object> sceneRoot;
+  std::optional<InputEvent> heldBack;
   std::optional<int> nextScene;
   int currentScene = -1;
   bool quitting = false;

@@ -47,6 +47,17 @@ TEST_F(InterfaceTest, TextWrapsThenShrinksThenReportsOverflow) {
   EXPECT_TRUE(crammed->Overflows());
 }
 
+TEST_F(InterfaceTest, TwoClicksNeverLandInOneFrame) {
+  std::vector<std::int64_t> frames;
+  Show(PrimaryButton("Go", [&frames] { frames.push_back(Time().frame); }).Named("Go"));
+  const Vec2 point = ScreenRectOf(*game.Find("Go")).Centre();
+  using enum PointerInput::Phase;
+  for (const auto phase : {Down, Up, Down, Up}) game.screen.Push(PointerInput{phase, point});
+  game.Step(2);
+  ASSERT_EQ(frames.size(), 2);
+  EXPECT_NE(frames[0], frames[1]);
+}
+
 TEST_F(InterfaceTest, OnlyAnUncoveredEnabledButtonTakesAClick) {
   int clicks = 0;
   Link<Button> button;

@@ -15,6 +15,7 @@ struct Options {
   int seats = 2;
   std::uint64_t seed = 1;
   std::string player = "bot";
+  std::array<float, 2> window{1280, 720};
   bool touch = false;
   bool log = false;
   std::filesystem::path pictures;
@@ -22,7 +23,8 @@ struct Options {
 
 /// True when the match came to its end without a fault.
 bool PlaySoloMatch(const Options& options, std::uint64_t seed) {
-  driver::GameDriver game({.seed = seed, .touch = options.touch});
+  driver::GameDriver game(
+      {.seed = seed, .screenSize = {options.window[0], options.window[1]}, .touch = options.touch});
   game.StartSoloMatch(options.seats - 1);
   const driver::MatchReport report = PlayMatch(game, *MakeAutoplayer(options.player, game, seed));
 
@@ -39,14 +41,25 @@ void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& matc
   using enum autoplay::Fault;
   const std::map<std::string, autoplay::Fault> faults = {
       {"kill", Kill}, {"restart", Restart}, {"delay", Delay}, {"guest", Guest}, {"owner", Owner}};
-  auto* humans = command.add_option("--humans", match.humans, "Play friend matches: a process for each human, and a server")
-      ->check(CLI::Range(2, 4))->default_str("");
-  command.add_option("--faults", match.faults,
-                     "kill: devices are killed and resume; restart: so is the server; delay: events come late and twice; "
-                     "guest, owner: that device goes for good")
-      ->transform(CLI::CheckedTransformer(faults).description(""))->delimiter(',')->type_name("LIST")->default_str("")->needs(humans);
-  command.add_option("--pace", match.pace, "A friend match's game seconds to a real second")->check(CLI::PositiveNumber);
-  command.add_option("--abandon-after", match.abandonAfter, "Real seconds that the server waits for a device that has gone");
+  auto* humans =
+      command
+          .add_option("--humans", match.humans, "Play friend matches: a process for each human, and a server")
+          ->check(CLI::Range(2, 4))
+          ->default_str("");
+  command
+      .add_option("--faults", match.faults,
+                  "kill: devices are killed and resume; restart: so is the server; delay: events come late "
+                  "and twice; "
+                  "guest, owner: that device goes for good")
+      ->transform(CLI::CheckedTransformer(faults).description(""))
+      ->delimiter(',')
+      ->type_name("LIST")
+      ->default_str("")
+      ->needs(humans);
+  command.add_option("--pace", match.pace, "A friend match's game seconds to a real second")
+      ->check(CLI::PositiveNumber);
+  command.add_option("--abandon-after", match.abandonAfter,
+                     "Real seconds that the server waits for a device that has gone");
 }
 
 /// How a friend match starts each of its devices.
@@ -72,6 +85,9 @@ int main(int argc, char** argv) try {
   command.add_option("--seed", options.seed, "Of the first match; each further one takes the next");
   command.add_option("--player", options.player, "Who plays the local seat")
       ->check(CLI::IsMember({"bot", "careful", "monkey"}));
+  command.add_option("--window", options.window, "WIDTHxHEIGHT")
+      ->delimiter('x')
+      ->check(CLI::Range(240, 8000));
   command.add_flag("--touch", options.touch, "Play with a finger instead of the mouse");
   command.add_flag("--log", options.log, "Show the game's log");
   command.add_option("--pictures", options.pictures, "Save each match's last frame here (needs a display)")

@@ -32,7 +32,7 @@ void MonkeyPlayer::Clicked(Vec2 point) {
 }
 
 void MonkeyPlayer::Fidget() {
-  switch (whim.Int(0, 9)) {
+  switch (whim.Int(0, 10)) {
     case 0: return Jab(Anywhere());
     case 1: return Jab(habits.empty() ? Anywhere() : whim.Pick(habits));
     case 2: return driver.Wheel(Anywhere(), Sometimes(0.5F) ? 1 : -1);
@@ -47,7 +47,8 @@ void MonkeyPlayer::Fidget() {
       driver.Step(whim.Int(0, 4));
       return Jab(point);
     }
-    case 5: Jab(OnSomething()); [[fallthrough]];
+    case 5: return driver.options.touch ? Jab(Anywhere()) : driver.HoverAt(OnSomething());
+    case 6: Jab(OnSomething()); [[fallthrough]];
     default: return Jab(OnSomething());
   }
 }
@@ -73,12 +74,7 @@ bool MonkeyPlayer::LeadsOut(Vec2 point) const {
 }
 
 void MonkeyPlayer::Jab(Vec2 point) {
-  if (!Hub().GamegUIController || LeadsOut(point)) return;
-  const std::int64_t finger = driver.options.touch ? 0 : PointerInput::kMouse;
-  driver.screen.Push(PointerInput{PointerInput::Phase::Down, point, finger});
-  driver.screen.Push(PointerInput{PointerInput::Phase::Up, point, finger});
-  // The next jab must see the pause menu, to steer clear of its ways out.
-  if (ScreenRectOf(*App().SceneRoot().Find("MenuButton")).Grown(10).Contains(point)) driver.Step();
+  if (!LeadsOut(point)) driver.ClickAt(point);
 }
 
 }  // namespace driver

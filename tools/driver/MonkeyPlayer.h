@@ -19,7 +19,6 @@ class MonkeyPlayer : public CarefulPlayer {
   /// On something that listens to the pointer, be it disabled or covered.
   Vec2 OnSomething();
   bool LeadsOut(Vec2 point) const;
-  /// Press and release within one frame, so that the game has no time to react in between.
   void Jab(Vec2 point);
 
   /// Where the latest careful clicks fell, which a hasty hand repeats.
