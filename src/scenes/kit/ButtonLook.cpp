@@ -7,6 +7,8 @@ namespace commonwood::kit {
 namespace {
 
 constexpr float kRate = 22;
+/// One step of the sizes at which text is rasterised, so that a hovered label stays crisp.
+constexpr float kHoverGrowth = 0.0443F;
 constexpr Color kDisabledFace = Color::Hex(0xcfc8b6);
 
 }  // namespace
@@ -35,7 +37,7 @@ void ButtonLook::LateUpdate() {
 }
 
 void ButtonLook::Show() const {
-  Self().localScale = Vec3(1 + 0.035F * mood.hover - 0.06F * mood.press);
+  Self().localScale = Vec3(1 + kHoverGrowth * mood.hover - 0.06F * mood.press);
   if (!panel) return;
 
   Color color = Lerp(Lerp(face, onFace.value_or(face), mood.on), kDisabledFace, mood.disabled);
