@@ -38,6 +38,8 @@ class Options : public Component {
   void UpdateFriends(const std::vector<BDController::Friend>& newFriends,
                      const std::vector<BDController::Friend>& requests);
 
+  static Routine WaitAFrame() { co_await NextFrame(); }
+
   void Awake() override { ShowBadges(); }
   void OnEnable() override;
 
