@@ -6,6 +6,7 @@
 #include "board/spirits/SpiritAction.h"
 #include "content/Sounds.h"
 #include "content/TableFile.h"
+#include "rules/Deck.h"
 
 // Each table has a Read that fills it, and then checks that it holds every record the game will ask for:
 // nobody who looks something up expects a miss.
@@ -14,7 +15,6 @@ namespace {
 
 using Json = TableFile::Json;
 
-constexpr int kCardKinds = 18;
 constexpr size_t kMostSlots = 10;
 
 /// Every enumerator of one of the vocabulary's enumerations.
@@ -36,7 +36,7 @@ Enum Named(const Json& name) {
 template <class Record>
 void RequireEveryCard(TableFile& file, const std::vector<Record>& records) {
   for (int kind = 0; kind < kCardKinds; ++kind) {
-    const std::string id = fmt::format("Card_0{:02}", kind);
+    const std::string id = CardId(kind);
     file.Require(FirstWith(records, &Record::id, id), "record " + id);
   }
 }

@@ -1,7 +1,6 @@
 #include "board/tree/Piece.h"
 #include "board/tree/PlaceHolder.h"
 #include "board/tree/Placer.h"
-#include "content/Region.h"
 #include "match/MainController.h"
 #include "presentation/BranchScript.h"
 #include "presentation/InputController.h"
@@ -12,16 +11,6 @@ namespace commonwood {
 namespace {
 
 constexpr float kDefaultLevelAngle = 20;
-
-void PlaceCommonPiece(Placer& registry, PlaceHolder& slot) {
-  Piece& parent = *slot.parent;
-  Piece& piece = Instantiate(registry.GetPrefab(slot.tipo), *slot.Self().Parent());
-  registry.AddPiece(piece);
-  const auto position = std::ranges::find(parent.placeHolder, Link(slot)) - parent.placeHolder.begin();
-  piece.SetParent(parent, static_cast<int>(position));
-  piece.Init(Hub().loaders->colorLoader.GetData(PlayerColor::none, slot.tipo), PlayerColor::none);
-  parent.RemovePlaceHolder(slot, piece);
-}
 
 }  // namespace
 
@@ -41,7 +30,7 @@ void MainController::DiscardCardAction() {
 
 void MainController::PlaceHolderSelected(PlaceHolder& piece) {
   if (test) {
-    PlaceCommonPiece(*placer, piece);
+    placer->MakePieceAt(piece).Graft(piece, PlayerColor::none);
     placer->DisableAll();
   } else if (!inputController->GetPHSelection()) {
     return;

@@ -1,8 +1,8 @@
 // Showing the turn that a received record brought. The board already holds its pieces, hidden.
 
-#include "board/spirits/LoadSpirit.h"
 #include "board/cards/RiverTarget.h"
 #include "board/cards/river.h"
+#include "board/spirits/LoadSpirit.h"
 #include "board/tree/TreeController.h"
 #include "match/MainController.h"
 #include "online/TextValues.h"
@@ -20,12 +20,6 @@ Wait EffectsEnded() {
   return Until([] { return Hub().fx <= 0; });
 }
 
-Routine UseFigure(LoadSpirit& figure) {
-  const int before = Hub().fx++;
-  figure.DoSpiritEnemy(Hub().args);
-  co_await Until([&] { return Hub().fx <= before; });
-}
-
 Routine ReplaceFigure(LoadSpirit& figure, void (Game::*next)()) {
   co_await Seconds(0.2F);
   std::invoke(next, *Hub().gameController);
@@ -34,7 +28,8 @@ Routine ReplaceFigure(LoadSpirit& figure, void (Game::*next)()) {
 
 }  // namespace
 
-Routine MainController::PlayFx(bool aqua, bool terra, bool grow, std::vector<std::string> riverPos, bool first) {
+Routine MainController::PlayFx(bool aqua, bool terra, bool grow, std::vector<std::string> riverPos,
+                               bool first) {
   inFx = true;
   LogWarning("{}", version);
   LogWarning("{}", FlagText(first));
@@ -67,7 +62,7 @@ Routine MainController::ReplayTurn(bool aqua, bool terra, bool grow) {
     co_await EffectsEnded();
   }
   if (terra) {
-    co_await UseFigure(game.CurrentTerra());
+    co_await game.CurrentTerra().CastForOtherSeat(args);
     co_await ReplaceFigure(game.CurrentTerra(), &Game::NextTerra);
   }
   co_await Seconds(1);
@@ -75,7 +70,7 @@ Routine MainController::ReplayTurn(bool aqua, bool terra, bool grow) {
   co_await RevealPieces();
   co_await EffectsEnded();
 
-  if (aqua) co_await UseFigure(game.CurrentAqua());
+  if (aqua) co_await game.CurrentAqua().CastForOtherSeat(args);
   ReplaceRiverCards();
   if (aqua) co_await ReplaceFigure(game.CurrentAqua(), &Game::NextAqua);
   co_await Seconds(1);

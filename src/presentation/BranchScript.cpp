@@ -18,8 +18,8 @@ void BranchScript::Rotate(float angle) {
 void BranchScript::Start() {
   LayOut(*botPosition, *topPosition);
   LayOut(*topPosition, *botPosition);
-  bottom.originalAngle = AngleOf(*botPosition);
-  top.originalAngle = AngleOf(*topPosition);
+  originalAngleX = AngleOf(*botPosition);
+  originalAngleY = AngleOf(*topPosition);
 }
 
 void BranchScript::LayOut(Object& branch, const Object& other) const {
@@ -32,16 +32,16 @@ void BranchScript::LayOut(Object& branch, const Object& other) const {
 }
 
 void BranchScript::Update() {
-  Move(*topPosition, top);
-  Move(*botPosition, bottom);
+  Move(*topPosition, originalAngleY, destinationAngleY);
+  Move(*botPosition, originalAngleX, destinationAngleX);
 }
 
-void BranchScript::Move(Object& branch, Sway& sway) const {
+void BranchScript::Move(Object& branch, float originalAngle, float& destinationAngle) const {
   // The short way round, or a branch that rests at 0 would never arrive at -1.
   const auto remaining = [&] {
-    return std::remainder(sway.originalAngle + sway.destinationAngle - AngleOf(branch), 360.F);
+    return std::remainder(originalAngle + destinationAngle - AngleOf(branch), 360.F);
   };
-  if (std::abs(remaining()) <= kArrivedWithin) sway.destinationAngle = Whim().Float(-maxAngle, maxAngle);
+  if (std::abs(remaining()) <= kArrivedWithin) destinationAngle = Whim().Float(-maxAngle, maxAngle);
   branch.localRotation = TurnZ(AngleOf(branch) + remaining() * Clamp01(speed * Time().delta));
 }
 

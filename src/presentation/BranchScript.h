@@ -22,14 +22,12 @@ class BranchScript : public Component {
   void Update() override;
 
  private:
-  struct Sway {
-    float originalAngle = 0, destinationAngle = 0;
-  };
-
   void LayOut(Object& branch, const Object& other) const;
-  void Move(Object& branch, Sway& sway) const;
+  void Move(Object& branch, float originalAngle, float& destinationAngle) const;
 
-  Sway top, bottom;
+  /// Degrees: X is the bottom branch's and Y the top one's.
+  float originalAngleX = 0, originalAngleY = 0;
+  float destinationAngleX = 0, destinationAngleY = 0;
 };
 
 }  // namespace commonwood

@@ -50,8 +50,7 @@ void CameraMovement::Begin(Routine motion) {
 
 Routine CameraMovement::ZoomIn() {
   wantsCloseView = true;
-  // A pan takes over from the centring, or the two would pull against each other.
-  co_await CloseIn([this] { return closeCentre && !panned ? *closeCentre : Vec2(Self().Position()); });
+  co_await CloseIn([this] { return Heading(closeCentre); });
   zoom = true;
 }
 
@@ -83,7 +82,7 @@ Routine CameraMovement::CloseIn(std::function<Vec2()> centre) {
 Routine CameraMovement::TreeZoomCoroutine() {
   while (DistanceTo(minZoom / 2) > kArrivedWithin) {
     co_await EndOfFrame();
-    StepTowards({Vec2(Self().Position()), minZoom / 2});
+    StepTowards({Heading(treeCentre), minZoom / 2});
   }
 }
 
@@ -107,6 +106,11 @@ void CameraMovement::KeepWithinPanBounds() {
 
 Vec2 CameraMovement::WithinPanBounds(Vec2 point) const {
   return glm::clamp(point, Vec2(-maxXPan, minYPan), Vec2(maxXPan, maxYPan));
+}
+
+// A pan takes over from the centring, or the two would pull against each other.
+Vec2 CameraMovement::Heading(const std::optional<Vec2>& centre) const {
+  return centre && !panned ? *centre : Vec2(Self().Position());
 }
 
 void CameraMovement::StepTowards(Vec3 destination) {

@@ -20,8 +20,8 @@ class CameraMovement : public Component {
   bool zoom = false;
   /// The overview: where the camera stood when it started.
   Vec3 origen{0};
-  /// Where the close view looks; without it a zoom-in goes straight ahead.
-  std::optional<Vec2> closeCentre;
+  /// Where the close view and the tree zoom look; without one the camera goes straight ahead.
+  std::optional<Vec2> closeCentre, treeCentre;
 
   /// In above 0, out below.
   void Zoom(float v);
@@ -45,6 +45,7 @@ class CameraMovement : public Component {
   Routine Glide(Vec2 v);
 
   void Begin(Routine motion);
+  Vec2 Heading(const std::optional<Vec2>& centre) const;
   void StepTowards(Vec3 destination);
   Vec2 WithinPanBounds(Vec2 point) const;
   float DistanceTo(float z) const;

@@ -33,6 +33,7 @@ void CrownFraming::MeasureCrown() {
       reach = glm::max(reach, glm::abs(Vec2(slot->Self().Position())) + kSlotRoom);
     }
   }
+  movement->treeCentre = Vec2(0, reach.y / 2);
 }
 
 void CrownFraming::FitCloseView(const Rect& overview) {

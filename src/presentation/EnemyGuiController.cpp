@@ -132,8 +132,8 @@ Object* EnemyGuiController::GetAvatarPosition() const { return &avatar->Self(); 
 void EnemyGuiController::PlayAnimation(TipoPieza tipo, PlayerColor color) {
   if (const auto variant = VariantOf(tipo, color == PlayerColor::none)) {
     animators.at(*variant)->SetTrigger(InitAnim);
-  } else if (FXTrunk && !IsOwnPanel()) {
-    FXTrunk->PlayEffect({});
+  } else if (!IsOwnPanel()) {
+    PlayOrComplete(FXTrunk);
   }
 }
 
@@ -142,8 +142,6 @@ void EnemyGuiController::StopAnimation(TipoPieza tipo, PlayerColor color) {
     animators.at(*variant)->SetTrigger(StopAnim);
 }
 
-void EnemyGuiController::PlayDrawFX() {
-  if (FX) FX->PlayEffect({});
-}
+void EnemyGuiController::PlayDrawFX() { PlayOrComplete(FX); }
 
 }  // namespace commonwood

@@ -16,14 +16,6 @@ namespace {
 /// How long the second step of a card play lasts.
 constexpr float kSecondsWakingAFigure = 2.75F, kSecondsOtherwise = 0.25F;
 
-void Play(const Link<FXLauncher>& launcher, Action completion) {
-  if (launcher) {
-    launcher->PlayEffect(std::move(completion));
-  } else if (completion) {
-    completion();
-  }
-}
-
 }  // namespace
 
 void FXController::Awake() { Hub().fxController = this; }
@@ -33,11 +25,11 @@ void FXController::PlayCardFX(Action completion) {
     const Game& game = *Hub().gameController;
     playCardFx->FXs[1].timeToGo = game.terra || game.aqua ? kSecondsWakingAFigure : kSecondsOtherwise;
   }
-  Play(playCardFx, std::move(completion));
+  PlayOrComplete(playCardFx, std::move(completion));
 }
 
 void FXController::PlayGrowFx(Action completion, bool bot) {
-  Play(bot ? playGrowFxBot : playGrowFx, std::move(completion));
+  PlayOrComplete(bot ? playGrowFxBot : playGrowFx, std::move(completion));
 }
 
 void FXController::DrawFromRiverFx(Action completion, int position, Link<Object> target) {
@@ -50,12 +42,12 @@ void FXController::DrawFromRiverFx(Action completion, int position, Link<Object>
         target ? "True" : "False");
     launcher->Self().SetPosition(point);
   }
-  Play(launcher, std::move(completion));
+  PlayOrComplete(launcher, std::move(completion));
 }
 
 void FXController::PlayerSetPieceFirst(Player& p, cardItem item, Action quitItem) {
   if (playerHL) MoveToPanel(*playerHL, p, item);
-  Play(playerHL, std::move(quitItem));
+  PlayOrComplete(playerHL, std::move(quitItem));
 }
 
 void FXController::PlayerSetPieceSecond(Player& p, cardItem item, Action placeItem) {
@@ -63,7 +55,7 @@ void FXController::PlayerSetPieceSecond(Player& p, cardItem item, Action placeIt
     MoveToPanel(*pieceTravel, p, item);
     atractorPiece->target = Hub().gameController->tree->GetFx();
   }
-  Play(pieceTravel, std::move(placeItem));
+  PlayOrComplete(pieceTravel, std::move(placeItem));
 }
 
 Vec3 FXController::Project(Link<Object> anchor) const {

@@ -20,4 +20,12 @@ void FXLauncher::DismissEffect() {
   for (const FXNode& step : FXs) SetActive(step.particles, false);
 }
 
+void PlayOrComplete(const Link<FXLauncher>& launcher, Action completion) {
+  if (launcher && launcher->IsLive()) {
+    launcher->PlayEffect(std::move(completion));
+  } else if (completion) {
+    completion();
+  }
+}
+
 }  // namespace commonwood

@@ -35,4 +35,7 @@ class FXLauncher : public Component {
   void DismissEffect();
 };
 
+/// Nobody waits in vain for an effect that is missing or hidden: it completes at once, inside the call.
+void PlayOrComplete(const Link<FXLauncher>& launcher, Action completion = {});
+
 }  // namespace commonwood

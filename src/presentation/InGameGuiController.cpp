@@ -199,6 +199,7 @@ Routine InGameGuiController::Timmer() {
   StopSpirit();
   game.DisableSpirits(false);
   AbandonAction();
+  optionsPanel->SetActive(false);
   Enter(State::None);
   ToNextPlayer();
 }

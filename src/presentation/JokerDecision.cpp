@@ -6,11 +6,6 @@
 
 namespace commonwood {
 
-bool JokerDecision::Excludes(const CardFaces& selected, cardItem item) {
-  if (std::ranges::any_of(selected, &CardFace::IsJoker)) return false;
-  return std::ranges::count(selected, item, &CardFace::item) % 2 == 1;
-}
-
 void JokerDecision::OnEnable() {
   Game& game = *Hub().gameController;
   game.hand->DisableItems();

@@ -14,9 +14,6 @@ class JokerDecision : public Component {
   std::vector<Link<Object>> options;
   Link<Object> noOptions;
 
-  /// A pair never buys a piece that one of its cards shows alone. A joker may stand for anything.
-  static bool Excludes(const CardFaces& selected, cardItem item);
-
   void OnEnable() override;
 };
 

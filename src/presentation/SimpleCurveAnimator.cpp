@@ -2,18 +2,19 @@
 
 namespace commonwood {
 
-void SimpleCurveAnimator::Run(bool reverse) {
+void SimpleCurveAnimator::Begin(Routine run) {
   active = true;
   StopAllRoutines();
-  StartRoutine(reverse ? DoAnimation(org, Read(), true) : DoAnimation(Read(), target, false));
+  StartRoutine(std::move(run));
 }
 
-Routine SimpleCurveAnimator::DoAnimation(Vec3 from, Vec3 to, bool reverse) {
+Routine SimpleCurveAnimator::Tween(bool reverse, std::function<void(Vec3)> write) {
+  const Vec3 from = reverse ? org : Read(), to = reverse ? Read() : target;
   const float prev = std::exchange(journey, 0.F);
   while (reverse ? prev - journey > 0 : prev + journey < time) {
     journey += Time().delta;
     const float progress = reverse ? prev - journey : prev + journey;
-    Write(from + (to - from) * curve(Clamp01(progress / time)));
+    write(from + (to - from) * curve(Clamp01(progress / time)));
     co_await NextFrame();
   }
   journey = reverse ? 0 : time;

@@ -19,13 +19,12 @@ class SimpleCurveAnimator : public Component {
   void Start() override { org = Read(); }
 
  protected:
-  /// Interrupts the present run, and goes on from the time that that one has taken.
-  void Run(bool reverse);
+  /// Interrupts the present run; the new one goes on from the time that that one has taken.
+  void Begin(Routine run);
+  Routine Tween(bool reverse, std::function<void(Vec3)> write);
 
  private:
   virtual Vec3 Read() const = 0;
-  virtual void Write(Vec3 value) = 0;
-  Routine DoAnimation(Vec3 from, Vec3 to, bool reverse);
 
   Vec3 org{0};
   float journey = 0;

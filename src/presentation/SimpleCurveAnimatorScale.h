@@ -7,11 +7,13 @@ namespace commonwood {
 /// Scales its object.
 class SimpleCurveAnimatorScale : public SimpleCurveAnimator {
  public:
-  virtual void startScaleAnimation(bool reverse) { Run(reverse); }
+  virtual void startScaleAnimation(bool reverse) { Begin(DoScaleAnimation(reverse)); }
 
  private:
   Vec3 Read() const override { return Self().localScale; }
-  void Write(Vec3 value) override { Self().localScale = value; }
+  Routine DoScaleAnimation(bool reverse) {
+    return Tween(reverse, [this](Vec3 value) { Self().localScale = value; });
+  }
 };
 
 }  // namespace commonwood

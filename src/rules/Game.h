@@ -187,6 +187,7 @@ class Game : public Component, public PlayState {
   float timeToFinishDrawCards = 5;
   float timeToStartDrawCards = 2;
   float timeToDrawCardsInGrow = 8.5F;
+  int botPiecesLeft = 0;  ///< Of the play under way.
 
   void DoTurn(Player& p);
   Routine PlayCards(PlayerPtr p);
@@ -229,11 +230,11 @@ class Game : public Component, public PlayState {
   void EndPlacing();
 
   cardItem RandomPlaceableItem(const Player& p) const;
-  Routine BotCasts(LoadSpirit* figure, PlayerPtr target);
   Routine BotDismisses(LoadSpirit* figure);
+  Routine BotUsesDryad(int spots);
   Routine BotUsesFaun(PlayerPtr p);
   Routine BotUsesAqua(PlayerPtr p);
-  Routine BotPlaces(PlayerPtr p, int pieces);
+  Routine BotPlaces(PlayerPtr p);
   PlaceHolder* ChooseBotSlot(const Player& p);
   Routine BotTakesFromRiver(PlayerPtr p, int count);
 

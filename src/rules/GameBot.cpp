@@ -1,7 +1,7 @@
-#include "board/spirits/LoadSpirit.h"
 #include "board/PlayerController.h"
 #include "board/cards/RiverTarget.h"
 #include "board/cards/river.h"
+#include "board/spirits/LoadSpirit.h"
 #include "board/tree/PlaceHolder.h"
 #include "board/tree/TreeController.h"
 #include "match/MainController.h"
@@ -42,14 +42,15 @@ Routine Game::PlayCards(PlayerPtr p) {
   Log("{} Jugando cartas", p->nombre);
   co_await Seconds(kThinkingTime);
 
-  BotPlay play = ChooseBotPlay(FacesOf(p->hand), CanPlayItem(*p) ? tree->GetCurrentPiezas() : std::vector<TipoPieza>());
+  BotPlay play =
+      ChooseBotPlay(FacesOf(p->hand), CanPlayItem(*p) ? tree->GetCurrentPiezas() : std::vector<TipoPieza>());
   LogWarning("BOT: item {}", ToString(play.item));
   LogWarning("BOT: selecteds {}", play.itemCards.size());
   if (play.item == cardItem::joker) play.item = RandomPlaceableItem(*p);
   item = play.item;
 
   const Figures figures = CurrentFigures();
-  Earnings earnings = play.Earn(RiverFaces(), figures);
+  const Earnings earnings = play.Earn(RiverFaces(), figures);
   LogWarning("{} juega {} {}", p->nombre, earnings.pieces, ToString(item));
   for (const CardFace& card : play.itemCards) {
     Log("usa {}{}{}", ToString(card.item), card.spirit == figures.terra ? " habilita tierra" : "",
@@ -63,15 +64,11 @@ Routine Game::PlayCards(PlayerPtr p) {
 
   const int spots = GetPlaceHolderCount();
   Gui().ShowEnemyPlaying(true);
+  botPiecesLeft = std::min(earnings.pieces, spots);
   if (earnings.terra && figures.terra == cardSpirit::fauno) co_await BotUsesFaun(p);
-  if (earnings.terra && figures.terra == cardSpirit::dryade && earnings.pieces < spots) {
-    Log("Usa la driada y pone uno más ");
-    ++earnings.pieces;
-    co_await BotCasts(&CurrentTerra(), nullptr);
-    co_await BotDismisses(&CurrentTerra());
-  }
+  if (earnings.terra && figures.terra == cardSpirit::dryade) co_await BotUsesDryad(spots);
   co_await Seconds(1);
-  co_await BotPlaces(p, std::min(earnings.pieces, spots));
+  co_await BotPlaces(p);
   if (earnings.aqua) co_await BotUsesAqua(p);
   co_await Seconds(2);
   Hub().skip = false;
@@ -100,8 +97,8 @@ CardIds Game::GetSpiritCards(const Player& p, cardItem target) {
   return ids;
 }
 
-Routine Game::BotPlaces(PlayerPtr p, int pieces) {
-  for (; pieces > 0; --pieces) {
+Routine Game::BotPlaces(PlayerPtr p) {
+  for (; botPiecesLeft > 0; --botPiecesLeft) {
     PlaceHolder* slot = ChooseBotSlot(*p);
     if (!slot) break;
     tree->SetPiece(*slot, botPieceIsCommon ? PlayerColor::none : p->color, false);
@@ -110,6 +107,7 @@ Routine Game::BotPlaces(PlayerPtr p, int pieces) {
     co_await Seconds(Hub().skip ? kSkippedPiecePause : timeBetweenPiecesBot);
     QuitItem();
   }
+  botPiecesLeft = 0;
 }
 
 // Common branches go first; the common flower goes only where, or when, no fruit can.
@@ -119,7 +117,9 @@ PlaceHolder* Game::ChooseBotSlot(const Player& p) {
   if (kind == TipoPieza::flower) {
     const bool hasFruit = p.reserve.fruits > 0;
     botPieceIsCommon = !hasFruit || tree->GetPlaceHolders(kind, true).empty();
-    Log("{}", !hasFruit ? "colocando flor" : botPieceIsCommon ? "no hay sitio para frutos" : "hay sitio para frutos");
+    Log("{}", !hasFruit          ? "colocando flor"
+              : botPieceIsCommon ? "no hay sitio para frutos"
+                                 : "hay sitio para frutos");
   }
   const auto slots = tree->GetPlaceHolders(kind, kind == TipoPieza::flower && !botPieceIsCommon);
   return slots.empty() ? nullptr : &*Chance().Pick(slots);
@@ -134,12 +134,6 @@ void Game::PlaceItem() { tree->DoFx(Hub().skip); }
 
 // The figures.
 
-Routine Game::BotCasts(LoadSpirit* figure, PlayerPtr target) {
-  const int pending = Hub().fx++;
-  figure->DoSpiritEnemy(target ? target->id : "");
-  co_await Until([&] { return Hub().fx <= pending; });
-}
-
 Routine Game::BotDismisses(LoadSpirit* figure) {
   if (figure == &CurrentTerra()) {
     NextTerra();
@@ -150,19 +144,27 @@ Routine Game::BotDismisses(LoadSpirit* figure) {
   co_await Seconds(1);
 }
 
+Routine Game::BotUsesDryad(int spots) {
+  Log("Usa la driada y pone uno más ");
+  if (botPiecesLeft >= spots) co_return;
+  ++botPiecesLeft;
+  co_await CurrentTerra().CastForOtherSeat();
+  co_await BotDismisses(&CurrentTerra());
+}
+
 Routine Game::BotUsesFaun(PlayerPtr p) {
   std::vector<PlayerPtr> others = Hub().playerController->GetPlayers();
   std::erase(others, p);
   const PlayerPtr receiver = Chance().Pick(others);
   Log("Usa el fauno y se lo da a {}", receiver->nombre);
-  co_await BotCasts(&CurrentTerra(), receiver);
+  co_await CurrentTerra().CastForOtherSeat(receiver->id);
   receiver->AddBranch();
   co_await BotDismisses(&CurrentTerra());
 }
 
 Routine Game::BotUsesAqua(PlayerPtr p) {
   co_await Seconds(1);
-  co_await BotCasts(&CurrentAqua(), nullptr);
+  co_await CurrentAqua().CastForOtherSeat();
   if (CurrentFigures().aqua == cardSpirit::naiade) {
     Log("Usa a naiade y roba del rio {}", ToString(GetFromRiver(1).at(0)->GetItem()));
     co_await BotTakesFromRiver(p, 1);
@@ -229,7 +231,8 @@ Routine Game::BotTakesFromRiver(PlayerPtr p, int count) {
 
 std::vector<Link<RiverTarget>> Game::GetFromRiver(int num) const {
   std::vector<Link<RiverTarget>> best;
-  for (const size_t position : HighestCards(IdsOf(river_->cards), num)) best.push_back(river_->cards[position]);
+  for (const size_t position : HighestCards(IdsOf(river_->cards), num))
+    best.push_back(river_->cards[position]);
   return best;
 }
 

@@ -11,9 +11,10 @@
 namespace commonwood {
 
 void Game::ActiveItemToPlace() {
+  // Also with nothing to place: the selection may have promised a piece that the play didn't earn.
+  Gui().SetRemainings(toGrow, true);
   if (toGrow > 0) {
-    Gui().SetRemainings(toGrow, true);
-    if (ItemChosen()) ActivePlaceHolders();
+    ActivePlaceHolders();
   } else {
     Gui().ActivateFinishButton(true);
   }

@@ -1,6 +1,6 @@
-#include "board/spirits/LoadSpirit.h"
 #include "board/cards/OrderCards.h"
 #include "board/cards/river.h"
+#include "board/spirits/LoadSpirit.h"
 #include "match/MainController.h"
 #include "presentation/FXController.h"
 #include "presentation/InGameGuiController.h"
@@ -47,6 +47,7 @@ void Game::ToPlace() {
   river_->ClearSelecteds();
   SpendSelectedCards();
 
+  Log("{}", LocalSeat().reserve.fruits > 0 && item == cardItem::flower);
   const Allowance allowance =
       Allow(MaxSelected, item, CurrentRoom(), earnings.terra && figures.terra == cardSpirit::dryade);
   toGrow = allowance.toPlace;
@@ -70,7 +71,8 @@ void Game::ToPlace() {
 void Game::UpdateWithLastRiver() {
   // A flute played alone has no item, and no river card counts for it.
   const int counting =
-      ItemChosen() ? CountCards(RiverFaces(), [this](const CardFace& card) { return card.CountsFor(item); }) : 0;
+      ItemChosen() ? CountCards(RiverFaces(), [this](const CardFace& card) { return card.CountsFor(item); })
+                   : 0;
   if (counting == riverNum) {
     Log("Se queda igual");
     return;

@@ -103,7 +103,10 @@ Routine Game::PlayActionItemCoroutine() {
     } else if (removed.size() == 1) {
       std::erase(seen, removed.front());
       step = Deselect(FaceOf(removed.front()->GetID()), FacesOf(IdsOf(seen)));
-      if (!ItemChosen()) river_->RemoveSelectedsGR();
+      if (!ItemChosen()) {
+        step.log += " y limpiamos el rio";
+        river_->RemoveSelectedsGR();
+      }
     } else {
       Log("deseleccionamos Ha habido un errro");
       LogWarning("Something goes wrong in desselection");

@@ -1,7 +1,5 @@
 #include "rules/Playability.h"
 
-#include <set>
-
 #include "platform/Log.h"
 #include "rules/Earnings.h"
 
@@ -22,6 +20,11 @@ int TestEnableCount(const CardFaces& hand, const std::vector<TipoPieza>& kinds) 
   });
 }
 
+bool Excludes(const CardFaces& selected, cardItem item) {
+  return std::ranges::none_of(selected, &CardFace::IsJoker) &&
+         std::ranges::count(selected, item, &CardFace::item) % 2 == 1;
+}
+
 bool Playability::CanPutPair(const CardFace& first, const CardFace& second) const {
   return std::ranges::any_of(kPlaceableItems, [&](cardItem item) {
     return item != first.item && item != second.item && room.Takes(item);
@@ -29,16 +32,9 @@ bool Playability::CanPutPair(const CardFace& first, const CardFace& second) cons
 }
 
 bool Playability::CanPair(const CardFace& card) const {
-  // Two selected cards of one kind cancel out, and a joker opens every kind.
-  std::set<TipoPieza> shown;
-  if (std::ranges::none_of(selected, &CardFace::IsJoker)) {
-    for (const CardFace& other : selected) {
-      if (!other.IsFlute() && shown.erase(other.kind) == 0) shown.insert(other.kind);
-    }
-  }
-  shown.insert(card.kind);
-  return std::ranges::any_of(
-      kPlaceableItems, [&](cardItem item) { return !shown.contains(ItemToPiece(item)) && room.Takes(item); });
+  return std::ranges::any_of(kPlaceableItems, [&](cardItem item) {
+    return item != card.item && !Excludes(selected, item) && room.Takes(item);
+  });
 }
 
 bool Playability::HasPair(const CardFace& card) const {
@@ -55,34 +51,40 @@ bool Playability::HasRoom() const {
 }
 
 bool Playability::HasPartner(const CardFace& card) const {
+  Log("Parejas");
   const auto itself = std::ranges::find(unselected, card.id, &CardFace::id);
-  return card.spirit != cardSpirit::none && std::ranges::any_of(unselected, [&](const CardFace& other) {
-           if (&other == std::to_address(itself) || other.spirit != card.spirit || other.item == state.item) {
-             return false;
-           }
-           Log("hay al menos dos espiritus iguales {} {}", ToString(card.item), ToString(card.spirit));
-           return CanPutPair(other, card);
-         });
+  for (const CardFace& other : unselected) {
+    if (&other == std::to_address(itself) || other.spirit != card.spirit || other.item == state.item)
+      continue;
+    Log("hay al menos dos espiritus iguales {} {}", ToString(card.item), ToString(card.spirit));
+    if (CanPutPair(other, card)) return true;
+  }
+  return false;
 }
 
 bool Playability::TestEnable(const CardFace& card) const {
+  const auto enable = [&](bool enabled, const char* note) {
+    if (enabled) LogError("{}{}{}", card.id, note, HasRoom());
+    return enabled;
+  };
   if (card.IsFlute()) return !state.flute;
-  const bool enabled =
-      card.IsJoker() ? (!state.prev || !state.ItemChosen()) && HasRoom() : TestEnableItem(card);
-  if (enabled) LogError("{} La activamos si quedan huecos {}", card.id, HasRoom());
-  return enabled;
-}
-
-bool Playability::TestEnableItem(const CardFace& card) const {
+  if (card.IsJoker())
+    return enable((!state.prev || !state.ItemChosen()) && HasRoom(), " La activamos si quedan 2 ");
   if (state.PairOpen()) {
     Log("espero carta");
-    const bool completes = card.spirit == state.pair && CanPutPair(*state.prev, card);
-    if (state.ItemChosen()) return card.item != state.item && completes;
-    return card.item == state.prev->item || completes || (HasPartner(card) && CanPair(card));
+    return enable(JoinsOpenPair(card), " La activamos si quedan 3 ");
   }
   Log("esperando cartas");
-  if (!state.ItemChosen()) return room.Offers(card.kind) || HasPartner(card);
-  return (card.item == state.item || HasPartner(card)) && HasRoom();
+  if (!state.ItemChosen())
+    return enable(room.Offers(card.kind) || HasPartner(card), " La activamos si quedan 4 ");
+  if (card.item != state.item) return enable(HasPartner(card) && HasRoom(), " La activamos si quedan 5 ");
+  return enable(HasRoom(), " La activamos si quedan huecos ");
+}
+
+bool Playability::JoinsOpenPair(const CardFace& card) const {
+  const bool completes = card.spirit == state.pair && CanPutPair(*state.prev, card);
+  if (state.ItemChosen()) return card.item != state.item && completes;
+  return card.item == state.prev->item || completes || (HasPartner(card) && CanPair(card));
 }
 
 bool Playability::CanDeselect(const CardFace& card) const {

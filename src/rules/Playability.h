@@ -12,6 +12,10 @@ namespace commonwood {
 /// cards that share their spirit with another.
 int TestEnableCount(const CardFaces& hand, const std::vector<TipoPieza>& kinds);
 
+/// Whether an odd number of the cards show the item, which a pair among them then can't buy. A joker may
+/// stand for anything.
+bool Excludes(const CardFaces& selected, cardItem item);
+
 /// A play in the making, seen whole: answers which cards may join it.
 struct Playability {
   PlayState state = {};
@@ -39,7 +43,7 @@ struct Playability {
  private:
   bool HasRoom() const;
   bool HasPartner(const CardFace& card) const;
-  bool TestEnableItem(const CardFace& card) const;
+  bool JoinsOpenPair(const CardFace& card) const;
 };
 
 }  // namespace commonwood

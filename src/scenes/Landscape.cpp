@@ -18,7 +18,7 @@ namespace commonwood {
 namespace {
 
 /// The numbers of the region's pictures, as in tables/sprites.json.
-enum Scenery : int { kSky, kHills, kMeadow, kWideCloud, kSmallCloud, kGrownTree };
+enum Scenery : int { kSky, kHills, kMeadow, kWideCloud, kSmallCloud, kGrownTree, kTreeShadow };
 
 constexpr float kSkyDepth = 16, kCloudDepth = 12, kHillDepth = 8;
 
@@ -129,10 +129,13 @@ Camera& BuildLandscape(Object& parent) {
   return camera;
 }
 
+void AddTreeShadow(Object& tree) { AddPicture(tree.AddChild("Shadow"), kTreeShadow).order = 1; }
+
 Object& AddGrownTree(Object& parent, Vec2 position, float scale) {
   Object& tree = parent.AddChild("GrownTree", {position, 0});
   tree.localScale = Vec3(scale);
-  AddPicture(tree, kGrownTree).order = 1;
+  AddTreeShadow(tree);
+  AddPicture(tree, kGrownTree).order = 2;
   return tree;
 }
 

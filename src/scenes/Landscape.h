@@ -14,6 +14,8 @@ Camera& AddOverviewCamera(Object& parent, std::string name);
 /// The current world's sky, hills, meadow and weather, and the main camera that looks at them.
 Camera& BuildLandscape(Object& parent);
 
+/// The shade on the meadow under a tree whose foot is at the object's origin.
+void AddTreeShadow(Object& tree);
 /// The tree of the title picture, with its foot at `position`: 17 units wide and 14 high at scale 1.
 Object& AddGrownTree(Object& parent, Vec2 position = {0, 0}, float scale = 1);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "board/cards/EnemyHand.h"
 #include "board/cards/FanLayout.h"
+#include "driver/Driver.h"
 
 namespace commonwood {
 namespace {
@@ -20,6 +22,27 @@ TEST(FanLayout, SpreadsEvenAndOddHandsAboutTheMiddle) {
       EXPECT_FLOAT_EQ(FanAngle(i, count, 40), hand.angles[i]);
     }
   }
+}
+
+TEST(EnemyHand, TwoKeysAddAndRemoveCardsOfAFanThatAlwaysTurns) {
+  driver::Driver app;
+  Link<EnemyHand> hand;
+  app.Build([&](Object& root) {
+    hand = root.Add<EnemyHand>();
+    hand->pivot = root.AddChild("Pivot", {0, -5, 0});
+    hand->prefab = [](Object& card) -> Object& { return card; };
+  });
+  for (const Key key : {Key::Q, Key::A, Key::A, Key::A}) app.Press(key);
+  ASSERT_EQ(hand->GetCardsCount(), 3);
+
+  const Link<Object> first = hand->cards.front();
+  app.Press(Key::Q);
+  app.Step();
+  EXPECT_FALSE(first);
+  ASSERT_EQ(hand->GetCardsCount(), 2);
+  EXPECT_FLOAT_EQ(hand->cards[0]->localPosition.x, -0.75F);
+  EXPECT_FLOAT_EQ(hand->cards[1]->localPosition.x, 0.75F);
+  EXPECT_NEAR(ToEuler(hand->cards[0]->localRotation).z, 20, 0.01F);
 }
 
 }  // namespace

@@ -130,6 +130,15 @@ TEST_F(CameraTest, TheTreeZoomIsForOtherSeatsTurnsAndEndsWithThem) {
   EXPECT_FALSE(Gestures().canTreeZoom);
 }
 
+TEST_F(CameraTest, TheTreeZoomFindsAYoungTreeInATallWindow) {
+  app.screen.size = {1024, 768};
+  app.Step();
+  ZoomIntoTreeOnBotsTurn();
+  const Vec2 trunkTop = ScreenPointOf(Rules().tree->GetTrunkPrefab().at(0)->Self());
+  EXPECT_NEAR(trunkTop.x, 512, 1);
+  EXPECT_LT(trunkTop.y, 768 / 2);
+}
+
 TEST_F(CameraTest, ADraggedCardDrawsAnArrowAndIsPlayedOnlyOnTheTree) {
   Rig("joker", "");
   app.Click("PlayOption");

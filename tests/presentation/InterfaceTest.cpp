@@ -30,10 +30,10 @@ class Interface : public AtTheTable {
 };
 
 TEST(JokerDecisionTest, APairNeverBuysAPieceThatOneOfItsCardsShowsAlone) {
-  EXPECT_TRUE(JokerDecision::Excludes(Faces("leaf-d bud-d flute"), cardItem::leaf));
-  EXPECT_FALSE(JokerDecision::Excludes(Faces("leaf-d bud-d flute"), cardItem::branch));
-  EXPECT_FALSE(JokerDecision::Excludes(Faces("leaf-d leaf-d"), cardItem::leaf));
-  EXPECT_FALSE(JokerDecision::Excludes(Faces("leaf-d joker"), cardItem::leaf));
+  EXPECT_TRUE(Excludes(Faces("leaf-d bud-d flute"), cardItem::leaf));
+  EXPECT_FALSE(Excludes(Faces("leaf-d bud-d flute"), cardItem::branch));
+  EXPECT_FALSE(Excludes(Faces("leaf-d leaf-d"), cardItem::leaf));
+  EXPECT_FALSE(Excludes(Faces("leaf-d joker"), cardItem::leaf));
 }
 
 TEST_F(Interface, SaysWhatItWaitsForThroughAWholeRound) {
@@ -299,6 +299,41 @@ TEST_F(Interface, TheTimeLimitRunsItsRingDownAndEndsTheTurn) {
   AwaitTurnOf(Bot());
   EXPECT_FALSE(app.Sees("TimerRing"));
   EXPECT_FALSE(Rules().inSelection);
+}
+
+TEST_F(Interface, TheTimeLimitTakesTheOptionsAway) {
+  Gui().timeToEnd = 0.01F;
+  Gui().StartRoutine(Gui().Timmer());
+  app.Run(1);
+  EXPECT_FALSE(app.Sees("DrawOption"));
+}
+
+TEST_F(Interface, FasterIsOfferedOnlyWhileItCanShortenABotsMove) {
+  const auto botMoves = [&](const char* hand) {
+    Rig("joker", "leaf-d leaf-f leaf-n leaf-p");
+    Bot().hand = Ids(Faces(hand));
+    Gui().optionsPanel->SetActive(false);
+    Hub().DoTurno(Bot().id, false);
+  };
+  const auto secondsUntilMyTurn = [&] {
+    const double start = Time().now;
+    app.WaitFor("DrawOption", 120);
+    return Time().now - start;
+  };
+
+  botMoves("");
+  EXPECT_TRUE(app.RunUntil([&] { return app.Sees("SkipButton") || app.Sees("DrawOption"); }));
+  EXPECT_FALSE(app.Sees("SkipButton"));
+
+  botMoves("branch-d branch-n branch-d");
+  app.WaitFor("SkipButton");
+  const double unhurried = secondsUntilMyTurn();
+
+  botMoves("branch-d branch-n branch-d");
+  app.Click("SkipButton", 20);
+  app.Step(2);
+  EXPECT_FALSE(app.Sees("SkipButton"));
+  EXPECT_LT(secondsUntilMyTurn(), unhurried - 1);
 }
 
 TEST(LostConnectionTest, ShowsInANetworkMatchAndLeadsToTheMenu) {

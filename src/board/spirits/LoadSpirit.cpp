@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::string_view kFaunId = "Spirit_000";
 
-/// Nobody waits in vain for an effect that is missing or hidden.
-void Play(const Link<FXLauncher>& effect, const Action& then) {
-  if (effect && effect->IsLive()) {
-    effect->PlayEffect(then);
-  } else if (then) {
-    then();
-  }
-}
-
 /// Unlike a mere dismissal, this also keeps the effect from completing.
 void Cancel(const Link<FXLauncher>& effect) {
   if (!effect) return;
@@ -52,7 +43,7 @@ void LoadSpirit::Visible(bool v) {
   if (v) {
     Show();
   } else if (Self().IsShown()) {
-    Play(end, [this] { Disable(); });
+    PlayOrComplete(end, [this] { Disable(); });
   } else {
     Disable();
   }
@@ -66,7 +57,7 @@ void LoadSpirit::Show() {
   onZommCanvas->Self().SetActive(true);
   ShowZoom(CameraIsClose());
   if (arrives) {
-    Play(start, {});
+    PlayOrComplete(start);
   } else {
     model->SetTrigger(kSpiritStay);
   }
@@ -111,7 +102,7 @@ void LoadSpirit::Update() {
 
 void LoadSpirit::Glow() {
   Cancel(interactuable);
-  Play(interactuable, [this] { InteractuableEffect(); });
+  PlayOrComplete(interactuable, [this] { InteractuableEffect(); });
 }
 
 void LoadSpirit::GoDark() const {
@@ -135,7 +126,7 @@ void LoadSpirit::ClickAction() {
   HideTooltip();
   GoDark();
   Log("Init");
-  Play(init, [this] { Record().DoAction(); });
+  PlayOrComplete(init, [this] { Record().DoAction(); });
 }
 
 void LoadSpirit::ShowZoom(bool v) const {
@@ -147,7 +138,13 @@ void LoadSpirit::DoSpiritEnemy(const std::string& args) {
   if (id == kFaunId && atractor) {
     atractor->target = Hub().GamegUIController->GetPlayer(args).GetItemPosition(cardItem::branch);
   }
-  Play(init, [this] { Play(cast, [] { --Hub().fx; }); });
+  PlayOrComplete(init, [this] { PlayOrComplete(cast, [] { --Hub().fx; }); });
+}
+
+Routine LoadSpirit::CastForOtherSeat(std::string args) {
+  const int pending = Hub().fx++;
+  DoSpiritEnemy(args);
+  co_await Until([&] { return Hub().fx <= pending; });
 }
 
 void LoadSpirit::HideTooltip() const {

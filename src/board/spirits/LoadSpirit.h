@@ -44,6 +44,8 @@ class LoadSpirit : public Component {
   /// Replays another seat's use, then lowers the hub's count of pending effects. For the faun, `args` is the
   /// id of the seat that gets the branch.
   void DoSpiritEnemy(const std::string& args);
+  /// The same for a script: counts the effect as pending, and lasts until it is over.
+  Routine CastForOtherSeat(std::string args = {});
   void Tooltip(bool /*v*/) const {}
 
   void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "board/PlayerController.h"
 #include "board/tree/PlaceHolder.h"
+#include "content/Region.h"
 #include "match/MainController.h"
 #include "presentation/FXLauncher.h"
 #include "presentation/InGameGuiController.h"
@@ -30,6 +31,12 @@ void Piece::Init(const Picture& s, PlayerColor c) {
   if (!s) return;
   sprite->picture = s;
   color = CarriedColor(c);
+}
+
+void Piece::Graft(PlaceHolder& slot, PlayerColor chosen) {
+  SetParent(*slot.parent, slot.parent->IndexOf(slot));
+  Init(Hub().loaders->colorLoader.GetData(CarriedColor(chosen), tipo), chosen);
+  parent->RemovePlaceHolder(slot, *this);
 }
 
 std::vector<Link<PlaceHolder>> Piece::AllSlots() const {
@@ -81,7 +88,8 @@ std::vector<Link<PlaceHolder>> Piece::GetPlaceHolders(TipoPieza kind, bool fruit
   }
   if (kind != TipoPieza::flower || free.empty()) return free;
 
-  const bool may = fruit ? BearsCurrentSeatsFruit() : Hub().playerController->GetCurrentPlayer().reserve.flower > 0;
+  const bool may =
+      fruit ? BearsCurrentSeatsFruit() : Hub().playerController->GetCurrentPlayer().reserve.flower > 0;
   if (!may) free.clear();
   return free;
 }

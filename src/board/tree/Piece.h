@@ -51,9 +51,9 @@ class Piece : public Component {
   /// The template's last step. Awake would be too late: a piece may be built, and built on, while hidden.
   void AdoptSlots();
   void SetParent(Piece& newParent, int pos);
-  /// A branch or a flower has the colour its placer chose, anything else that of the piece it grows on.
-  PlayerColor CarriedColor(PlayerColor chosen) const;
   void Init(const Picture& s, PlayerColor c);
+  /// Joins the slot's piece, takes on the colour that it will carry there, and uses the slot up.
+  void Graft(PlaceHolder& slot, PlayerColor chosen);
 
   // Slots.
 
@@ -103,6 +103,8 @@ class Piece : public Component {
   Routine WaitingTouch();
 
  private:
+  /// A branch or a flower has the colour its placer chose, anything else that of the piece it grows on.
+  PlayerColor CarriedColor(PlayerColor chosen) const;
   std::vector<Link<PlaceHolder>> AllSlots() const;
   int SlotDigit() const { return id.back() - '0'; }
   void CloseSlotsAround(PlaceHolder& taken);

@@ -63,8 +63,7 @@ bool PlaceHolder::ValidPosition() const {
 }
 
 void PlaceHolder::Set() {
-  Placer& placer = *Placer::Instance;
-  placer.AddPiece(Instantiate(placer.GetPrefab(tipo), *Self().Parent()));
+  Placer::Instance->MakePieceAt(*this);
   Disable();
 }
 

@@ -24,6 +24,12 @@ void Placer::AddPiece(Piece& piece) {
   ++revision;
 }
 
+Piece& Placer::MakePieceAt(const PlaceHolder& slot) {
+  Piece& piece = Instantiate(GetPrefab(slot.tipo), *slot.Self().Parent());
+  AddPiece(piece);
+  return piece;
+}
+
 void Placer::Remove(Piece& piece) {
   std::erase(pieces, &piece);
   ++revision;
@@ -37,7 +43,8 @@ Prefab<Piece> Placer::GetPrefab(TipoPieza tipo) const {
 
 std::vector<Link<PlaceHolder>> Placer::GetPlaceHolders(TipoPieza tipo, bool fruit) const {
   std::vector<Link<PlaceHolder>> free;
-  for (const auto& piece : pieces) std::ranges::move(piece->GetPlaceHolders(tipo, fruit), std::back_inserter(free));
+  for (const auto& piece : pieces)
+    std::ranges::move(piece->GetPlaceHolders(tipo, fruit), std::back_inserter(free));
   return free;
 }
 
@@ -47,7 +54,8 @@ std::vector<TipoPieza> Placer::GetPieces() const {
   for (const auto& piece : pieces) {
     for (TipoPieza kind : piece->GetPlaceHolders()) {
       if (std::ranges::count(kinds, kind) > 0) continue;
-      if (kind != TipoPieza::flower || reserve.flower > 0 || (reserve.fruits > 0 && piece->BearsCurrentSeatsFruit())) {
+      if (kind != TipoPieza::flower || reserve.flower > 0 ||
+          (reserve.fruits > 0 && piece->BearsCurrentSeatsFruit())) {
         kinds.push_back(kind);
       }
     }

@@ -25,6 +25,8 @@ class Placer : public Component {
   void Awake() override { Instance = this; }
 
   void AddPiece(Piece& piece);
+  /// A registered piece of the slot's kind, in the slot's place, that has yet to be grafted.
+  Piece& MakePieceAt(const PlaceHolder& slot);
   void Remove(Piece& piece);
   /// Changes whenever a piece comes or goes.
   int Revision() const { return revision; }

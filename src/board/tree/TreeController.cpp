@@ -4,7 +4,6 @@
 #include "board/tree/Piece.h"
 #include "board/tree/PlaceHolder.h"
 #include "board/tree/Placer.h"
-#include "content/Region.h"
 #include "match/MainController.h"
 #include "presentation/InGameGuiController.h"
 #include "presentation/InputController.h"
@@ -14,14 +13,6 @@ namespace commonwood {
 namespace {
 
 constexpr int kChainLength = 3;
-
-/// Links the piece to the slot's piece, dresses it in the colour it will carry, and uses the slot up.
-void Graft(Piece& piece, PlaceHolder& slot, PlayerColor chosen) {
-  Piece& parent = *slot.parent;
-  piece.SetParent(parent, parent.IndexOf(slot));
-  piece.Init(Hub().loaders->colorLoader.GetData(piece.CarriedColor(chosen), slot.tipo), chosen);
-  parent.RemovePlaceHolder(slot, piece);
-}
 
 PlayerColor CurrentSeatsChoice(TipoPieza kind) {
   const Player& seat = Hub().playerController->GetCurrentPlayer();
@@ -33,12 +24,6 @@ PlayerColor CurrentSeatsChoice(TipoPieza kind) {
 
 }  // namespace
 
-Piece& TreeController::MakePieceAt(PlaceHolder& slot) {
-  Piece& piece = Instantiate(placer->GetPrefab(slot.tipo), *slot.Self().Parent());
-  placer->AddPiece(piece);
-  return piece;
-}
-
 void TreeController::HideUntilRevealed(Piece& piece) {
   piece.Self().SetActive(false);
   toFx.emplace_back(piece);
@@ -48,7 +33,7 @@ void TreeController::GenerateInitialTree() {
   for (Link<PlaceHolder> slot : placer->GetPiece().GetPlaceHolders(TipoPieza::branch, false)) {
     for (int made = 0; made < kChainLength; ++made) {
       if (made > 0) slot = Chance().Pick(placer->GetPiece().GetPlaceHolders(TipoPieza::branch, false));
-      Graft(MakePieceAt(*slot), *slot, PlayerColor::none);
+      placer->MakePieceAt(*slot).Graft(*slot, PlayerColor::none);
     }
   }
   StorePieces();
@@ -62,7 +47,7 @@ void TreeController::GrowAction() { placer->EnablePieces(GetTrunkLevel(), true);
 
 Piece& TreeController::SetPiece(PlaceHolder& slot) {
   const bool nextTrunk = slot.tipo == GetTrunkLevel();
-  Piece& piece = MakePieceAt(slot);
+  Piece& piece = placer->MakePieceAt(slot);
   if (!Hub().IsLocal()) {
     Log("somos distintos {}", ToString(slot.tipo));
     if (IsTrunk(slot.tipo)) {
@@ -72,7 +57,7 @@ Piece& TreeController::SetPiece(PlaceHolder& slot) {
       HideUntilRevealed(piece);
     }
   }
-  Graft(piece, slot, CurrentSeatsChoice(slot.tipo));
+  piece.Graft(slot, CurrentSeatsChoice(slot.tipo));
 
   if (nextTrunk) {
     if (Hub().IsLocal()) Hub().inputController->DoZoom(false);
@@ -88,9 +73,9 @@ void TreeController::SetPiece(PlaceHolder& slot, PlayerColor color, bool grow) {
 
   const MainController& hub = Hub();
   const bool withEffects = !hub.tutorialController || hub.tutorialController->showFx;
-  Piece& piece = MakePieceAt(slot);
+  Piece& piece = placer->MakePieceAt(slot);
   if (withEffects && !hub.IsLocal() && !hub.isFirst() && !hub.restart && !grow) HideUntilRevealed(piece);
-  Graft(piece, slot, color);
+  piece.Graft(slot, color);
 }
 
 void TreeController::Remove(Piece& piece) { placer->Remove(piece); }
@@ -128,7 +113,8 @@ void TreeController::DoFx(bool skip) {
 void TreeController::ShowTreeZoomHighlight(bool v) {
   const TipoPieza top = placer->GetCurrentTrunkLevel();
   for (const auto& piece : placer->pieces) {
-    if (piece->tipo == TipoPieza::trunk || piece->tipo == top) piece->EnableZoomHighLight(v, piece->tipo == top);
+    if (piece->tipo == TipoPieza::trunk || piece->tipo == top)
+      piece->EnableZoomHighLight(v, piece->tipo == top);
   }
 }
 

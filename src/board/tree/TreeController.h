@@ -49,7 +49,6 @@ class TreeController : public Component {
   void ShowTreeZoomHighlight(bool v);
 
  private:
-  Piece& MakePieceAt(PlaceHolder& slot);
   void HideUntilRevealed(Piece& piece);
 };
 

@@ -1,11 +1,14 @@
 #include "scenes/match/Hud.h"
 
+#include "board/tree/TreeController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "match/MainController.h"
 #include "presentation/InputController.h"
 #include "presentation/Layers.h"
 #include "presentation/TimeOutGUI.h"
+#include "rules/Game.h"
+#include "scenes/kit/Watch.h"
 #include "scenes/match/hud/HudParts.h"
 
 namespace commonwood {
@@ -29,22 +32,29 @@ Widget TimerRing(InGameGuiController& gui) {
       });
 }
 
+/// Only the pieces of another seat's move can be hurried, and only once.
+bool CanHurry() {
+  const Link<Game>& game = Hub().gameController;
+  return game && !Hub().skip && (game->botPiecesLeft > 0 || !game->tree->toFx.empty());
+}
+
+Widget SkipButton(InGameGuiController& gui) {
+  Widget button = PlainButton(
+                      "Faster"_tr, [&gui] { gui.SkipFX(); }, "skip")
+                      .Named("SkipButton")
+                      .Size(140, kCornerButton)
+                      .At(kTopRight, kBesideMenuButton)
+                      .Appearing({0, -16})
+                      .With(ShownWhen(CanHurry));
+  return Layer("Skip", {std::move(button)}).Hidden().Into(gui.enemyAction);
+}
+
 Widget CornerButtons(InGameGuiController& gui) {
-  return Layer("Corner", {
-                             IconButton("menu", [&gui] { gui.ShowMenu(); })
-                                 .Named("MenuButton")
-                                 .Size(kCornerButton, kCornerButton)
-                                 .At(kTopRight, {-kHudMargin, kHudMargin}),
-                             PlainButton(
-                                 "Faster"_tr, [&gui] { gui.SkipFX(); }, "skip")
-                                 .Named("SkipButton")
-                                 .Size(140, kCornerButton)
-                                 .At(kTopRight, kBesideMenuButton)
-                                 .Appearing({0, -16})
-                                 .Hidden()
-                                 .Into(gui.enemyAction),
-                             TimerRing(gui).At(kTopRight, kBesideMenuButton),
-                         });
+  Widget menu = IconButton("menu", [&gui] { gui.ShowMenu(); })
+                    .Named("MenuButton")
+                    .Size(kCornerButton, kCornerButton)
+                    .At(kTopRight, {-kHudMargin, kHudMargin});
+  return Layer("Corner", {std::move(menu), SkipButton(gui), TimerRing(gui).At(kTopRight, kBesideMenuButton)});
 }
 
 Widget ExitZoomButton() {

@@ -59,7 +59,7 @@ void AddCards(Object& root, Camera& cardCamera, Game& game) {
 
 /// Long enough for the effects that each wait is for, and no longer.
 void PaceBots(Game& game) {
-  game.timeBetweenPiecesBot = 1.2F;
+  game.timeBetweenPiecesBot = 2;  // Anything under 1.5, and skipping would slow a bot down.
   game.timeToStartDrawCards = 1;
   game.timeToFinishDrawCards = 2.5F;
   game.timeToDrawCardsInGrow = 3;

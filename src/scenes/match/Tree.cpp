@@ -7,12 +7,14 @@
 #include "board/tree/TreeController.h"
 #include "menus/PlaySound.h"
 #include "scenes/Effects.h"
+#include "scenes/Landscape.h"
 #include "scenes/match/PiecePrefab.h"
 
 namespace commonwood {
 
 TreeController& BuildTree(Object& parent) {
   Object& self = parent.AddChild("Tree");
+  AddTreeShadow(self);
   auto& tree = self.Add<TreeController>();
   auto& placer = self.Add<Placer>();
   tree.placer = self.Add<Crown>().placer = placer;
