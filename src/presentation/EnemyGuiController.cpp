@@ -48,8 +48,8 @@ void EnemyGuiController::SetPlayerRef(PlayerPtr pRef) {
 
 Routine EnemyGuiController::NameHook() {
   while (true) {
-    P_Name->text = playerRef->GetNombre();
-    co_await While([this] { return P_Name->text == playerRef->GetNombre(); });
+    P_Name->text = ShownName(*playerRef);
+    co_await While([this] { return P_Name->text == ShownName(*playerRef); });
   }
 }
 

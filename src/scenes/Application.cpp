@@ -6,6 +6,7 @@
 #include "scenes/StartupScene.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 namespace commonwood {
 
@@ -16,6 +17,7 @@ void StartCommonwood(Engine& engine, const GameOptions& options) {
   engine.AddScene(kStartupScene, [=](Object& root) { BuildStartupScene(root, options, content); });
   engine.AddScene(kMenuScene, BuildMenuScene);
   engine.AddScene(kMatchScene, BuildMatchScene);
+  engine.AddScene(kTutorialScene, BuildTutorialScene);
   engine.AddScene(kSoloSetupScene, BuildSoloSetupScene);
   engine.AddScene(kMatchSetupScene, BuildMatchSetupScene);
   engine.LoadScene(kStartupScene);
