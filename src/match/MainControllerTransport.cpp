@@ -4,6 +4,7 @@
 #include "menus/MenuGuiController.h"
 #include "online/MsgSender.h"
 #include "online/MultiplayerController.h"
+#include "online/stores/SteamClient.h"
 
 namespace commonwood {
 
@@ -33,6 +34,12 @@ void MainController::GenerateLocalGame() {
   CreateTransport(local);
   ConnectTransport(2);
   ToLobbyList();
+}
+
+Routine MainController::WaitSteamConnected() {
+  co_await SteamClient::WaitRunning();
+  CreateTransport(steam);
+  ConnectTransport(4);
 }
 
 void MainController::CreateAndroidMultiplayer() { CreateTransport(android); }

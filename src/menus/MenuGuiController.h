@@ -86,6 +86,8 @@ class MenuGuiController : public Component {
   /// True keeps the account that the server has stored, false the one on this device.
   void DoOverride(bool ov);
   void Sign();
+  /// The login with the Steam account, in place of CheckNewPlayer.
+  Routine WaitingSteam();
 
   // Friends and invitations: mirrors of the server's lists.
 

@@ -5,6 +5,7 @@
 #include "menus/Patience.h"
 #include "online/AndroidClient.h"
 #include "online/SocketsController.h"
+#include "online/stores/SteamClient.h"
 
 namespace commonwood {
 
@@ -44,6 +45,16 @@ Routine MenuGuiController::WaitForAccount() {
   ShowLoginPanel(waitingServer);
   co_await Patiently([this] { return !waitingServer->IsActive(); });
   if (waitingServer->IsActive()) ShowLoginPanel(nickname.empty() ? newPlayer : menu);
+}
+
+Routine MenuGuiController::WaitingSteam() {
+  co_await SteamClient::WaitRunning();
+  const platform::StoreClient::User& user = SteamClient::Running()->LocalUser();
+  nickname = user.name;
+  Hub().friendId = std::to_string(user.id);
+  Hub().saveController->Add("playerNickname", nickname);
+  Hub().saveController->Add("playerID", Hub().friendId);
+  Hub().saveController->SaveToFile();
 }
 
 void MenuGuiController::ShowLoginPanel(const Link<Object>& panel) {

@@ -16,6 +16,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/PushBanner.h"
+#include "scenes/startup/Stores.h"
 #include "scenes/startup/TitlePicture.h"
 
 namespace commonwood {
@@ -61,6 +62,7 @@ void BuildHub(Object& self, const GameOptions& options, const std::shared_ptr<Re
   hub.sounds->source = options.speakers;
   self.Add<MobileStartUp>().kit = std::make_unique<platform::LocalSocialKit>();
   AddClients(hub, options);
+  AddStores(hub);
   AddOnScreenLog(hub);
   hub.loading = BuildLoadingScreen(self);
   hub.notification = BuildPushBanner(self);

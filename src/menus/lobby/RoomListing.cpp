@@ -1,7 +1,8 @@
 #include "menus/lobby/RoomListing.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
-#include <vector>
 
 #include "board/Player.h"
 
@@ -12,15 +13,6 @@ constexpr int kMostMembers = kMaxSeats + 1;  // A store lobby keeps one place mo
 constexpr int kMostBots = kMaxSeats - 1;
 constexpr int kLocalMemberLimit = 2;
 constexpr std::string_view kEscapedDash = "{_@_}";
-
-std::vector<std::string_view> Fields(std::string_view text) {
-  std::vector<std::string_view> fields;
-  for (size_t dash; (dash = text.find('-')) != text.npos; text.remove_prefix(dash + 1)) {
-    fields.push_back(text.substr(0, dash));
-  }
-  fields.push_back(text);
-  return fields;
-}
 
 std::optional<int> NumberUpTo(int most, std::string_view field) {
   int number = 0;
@@ -40,8 +32,21 @@ std::string Unescaped(std::string_view field) {
 
 }  // namespace
 
+std::vector<std::string_view> RoomFields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  for (size_t dash; (dash = text.find('-')) != text.npos; text.remove_prefix(dash + 1)) {
+    fields.push_back(text.substr(0, dash));
+  }
+  fields.push_back(text);
+  return fields;
+}
+
+std::string EscapeDashes(std::string_view nickname) {
+  return fmt::to_string(fmt::join(RoomFields(nickname), kEscapedDash));
+}
+
 std::optional<RoomListing> ParseRoomListing(std::string_view text, std::string_view address) {
-  const auto fields = Fields(text);
+  const auto fields = RoomFields(text);
   const auto members = NumberUpTo(kMostMembers, fields.back());
   if (!members) return std::nullopt;
   if (fields.size() == 2) return RoomListing{std::string(address), kLocalMemberLimit, 0, *members};

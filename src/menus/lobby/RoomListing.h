@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace commonwood {
 
@@ -20,5 +21,10 @@ struct RoomListing {
 // listed under its address. The text comes from strangers: anything else, or a room no table could seat,
 // gives nothing.
 std::optional<RoomListing> ParseRoomListing(std::string_view text, std::string_view address);
+
+/// What lies between the dashes.
+std::vector<std::string_view> RoomFields(std::string_view text);
+/// A nickname as one such field.
+std::string EscapeDashes(std::string_view nickname);
 
 }  // namespace commonwood

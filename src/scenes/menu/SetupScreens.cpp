@@ -4,6 +4,7 @@
 #include "menus/setup/ConfigureMatchFriends.h"
 #include "menus/setup/FriendSelection.h"
 #include "menus/setup/FriendSelectionItem.h"
+#include "menus/setup/FriendSelectionSteam.h"
 #include "menus/setup/Slot.h"
 #include "scenes/menu/Screens.h"
 
@@ -84,20 +85,18 @@ Widget PickerRow(FriendSelectionItem& row) {
       .Fill();
 }
 
-void AddFriendPicker(const MenuStage& stage) {
-  Link<Object> rows;
-  const auto nobodyLeft = [] { return Menu().friendSelectionPanel->container->OwnedChildren().empty(); };
-  Object& panel =
-      Modal("FriendPicker",
-            Sheet("Choose a friend"_tr, 520, [] { Menu().friendSelectionPanel->Self().SetActive(false); },
-                  {List({464, 330}, rows)
-                       .Holding({EmptyHint("friends", "All your friends have a seat already."_tr)
-                                     .With(ShownWhen(nobodyLeft))})}))
-          .AddTo(stage.dialogs);
-  auto& picker = panel.Add<FriendSelection>();
-  picker.container = rows;
-  picker.itemPrefab = RowTemplate(PickerRow);
-  stage.gui.friendSelectionPanel = picker;
+template <class Picker>
+Picker& AddFriendPicker(const MenuStage& stage, std::string name) {
+  auto* picker = &stage.dialogs.AddHiddenChild("").Add<Picker>();
+  picker->itemPrefab = RowTemplate(PickerRow);
+  const auto nobodyLeft = [picker] { return picker->container->OwnedChildren().empty(); };
+  Modal(std::move(name),
+        Sheet("Choose a friend"_tr, 520, [picker] { picker->Self().SetActive(false); },
+              {List({464, 330}, picker->container)
+                   .Holding({EmptyHint("friends", "All your friends have a seat already."_tr)
+                                 .With(ShownWhen(nobodyLeft))})}))
+      .BuildOn(picker->Self());
+  return *picker;
 }
 
 void AddQuickMatchSetup(const MenuStage& stage) {
@@ -128,7 +127,8 @@ void AddFriendsSetup(const MenuStage& stage) {
 void AddOnlineSetups(const MenuStage& stage) {
   AddQuickMatchSetup(stage);
   AddFriendsSetup(stage);
-  AddFriendPicker(stage);
+  stage.gui.friendSelectionPanel = AddFriendPicker<FriendSelection>(stage, "FriendPicker");
+  AddFriendPicker<FriendSelectionSteam>(stage, "SteamFriendPicker");
 }
 
 }  // namespace commonwood::kit
