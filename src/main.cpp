@@ -74,6 +74,18 @@ int main(int argc, char** argv) try {
   app.add_option("--server", options.serverUrl, "Server for online play")
       ->type_name("URL")
       ->capture_default_str();
+  platform::LanSettings& lan = options.localNetwork;
+  lan.broadcastAddress = "255.255.255.255";
+  app.add_option("--lan-broadcast", lan.broadcastAddress, "Broadcast address for local play")
+      ->check(CLI::ValidIPV4.description(""))
+      ->type_name("IP")
+      ->capture_default_str();
+  app.add_option("--lan-broadcast-port", lan.broadcastPort, "UDP port on which local rooms are announced")
+      ->type_name("N")
+      ->capture_default_str();
+  app.add_option("--lan-port", lan.port, "TCP port of a local room's host")
+      ->type_name("N")
+      ->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& answered) {

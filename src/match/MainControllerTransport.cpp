@@ -23,14 +23,20 @@ void MainController::CreateTransport(const Prefab<MultiplayerController>& transp
 
 void MainController::ConnectTransport(int maxMembers) {
   using Hub = MainController;
-  multiplayer->Init(std::bind_front(&Hub::ToLobby, this), std::bind_front(&Hub::RemovePlayers, this),
+  const auto toLobby = [this] {
+    if (!gUIController) return;
+    gUIController->canvas[MenuGuiController::kLobbyRoom]->SetActive(
+        false);  // Closing a room clears the mark.
+    gUIController->inTransportRoom = true;
+    ToLobby();
+  };
+  multiplayer->Init(toLobby, std::bind_front(&Hub::RemovePlayers, this),
                     std::bind_front(&Hub::AddPlayer, this), std::bind_front(&Hub::AddLobby, this),
                     std::bind_front(&Hub::ActionRecived, this), std::bind_front(&Hub::ToLobbyList, this),
                     maxMembers);
 }
 
 void MainController::GenerateLocalGame() {
-  if (!local) return LogError("There is no local-network transport");
   CreateTransport(local);
   ConnectTransport(2);
   ToLobbyList();

@@ -122,6 +122,8 @@ class MenuGuiController : public Component {
   std::vector<Link<PlayerLobby>> players;
   Link<Object> containerPlayers, WaitingPanel, lobbyFull, OwnerLeft;
   Link<PlayerLeftPanel> playerLeft;
+  /// The room is a real-time transport's lobby, not a quick match's or a friend match's.
+  bool inTransportRoom = false;
   Prefab<PlayerLobby> playerPrefab, botPrefab;
   std::vector<Link<SalaGUI>> lobbys;
   Link<Object> containerSala;
@@ -129,6 +131,8 @@ class MenuGuiController : public Component {
 
   void ToLobby();
   void LeaveLobby();
+  /// The transport has lost the host of the room.
+  void ShowHostLost();
   void AddPlayer(const PlayerPtr& p, bool local);
   void UpdatePlayer(const std::string& id, bool ready);
   /// A player who has no row yet gets one.

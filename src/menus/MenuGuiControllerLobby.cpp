@@ -25,6 +25,10 @@ void MenuGuiController::LeaveLobby() {
   players.clear();
   OwnerLeft->SetActive(false);
   playerLeft->Self().SetActive(false);
+  if (inTransportRoom) {
+    Hub().LeaveMatch();
+    return ToLobbyList();
+  }
   if (!Hub().withFriends) return ContinueFromWorldSelection();
 
   if (Hub().ImOwner()) Server().DeleteInvitation();
@@ -80,6 +84,10 @@ void MenuGuiController::PlayerLeaveLobby(const std::string& id) {
     playerLeft->Load(name);
     playerLeft->Self().SetActive(true);
   }
+}
+
+void MenuGuiController::ShowHostLost() {
+  if (inTransportRoom) OwnerLeft->SetActive(true);
 }
 
 void MenuGuiController::ShowWaittingPlayers() { WaitingPanel->SetActive(true); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Numbers and flags as the save store and the socket server keep them: as texts.
 namespace commonwood {
@@ -21,6 +22,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return number;
 }
+
+/// Keeps empty parts, so there is always one more than there are separators.
+std::vector<std::string> Split(std::string_view text, char separator);
 
 /// A record as it travels inside a socket payload, with "@_@" for every double quote, and back.
 std::string MaskQuotes(std::string record);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/Speakers.h"
+#include "platform/net/LanSettings.h"
 
 namespace commonwood {
 
@@ -17,6 +18,8 @@ struct GameOptions {
   std::string serverUrl;
   /// Silent unless replaced.
   std::shared_ptr<engine::Speakers> speakers = std::make_shared<engine::Speakers>();
+  /// Switched off unless replaced.
+  platform::LanSettings localNetwork;
 };
 
 }  // namespace commonwood

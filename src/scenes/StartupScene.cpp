@@ -3,8 +3,8 @@
 #include "content/RegionLoader.h"
 #include "localization/Translate.h"
 #include "match/MainController.h"
-#include "menus/AudioController.h"
 #include "match/MobileStartUp.h"
+#include "menus/AudioController.h"
 #include "online/AndroidClient.h"
 #include "online/FirebaseController.h"
 #include "online/MsgSender.h"
@@ -15,6 +15,7 @@
 #include "presentation/Layers.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/LoadingScreen.h"
+#include "scenes/startup/LocalNetwork.h"
 #include "scenes/startup/PushBanner.h"
 #include "scenes/startup/Stores.h"
 #include "scenes/startup/TitlePicture.h"
@@ -61,6 +62,7 @@ void BuildHub(Object& self, const GameOptions& options, const std::shared_ptr<Re
   hub.sounds = self.Add<AudioController>();
   hub.sounds->source = options.speakers;
   self.Add<MobileStartUp>().kit = std::make_unique<platform::LocalSocialKit>();
+  hub.local = LocalNetworkTemplate(options.localNetwork);
   AddClients(hub, options);
   AddStores(hub);
   AddOnScreenLog(hub);

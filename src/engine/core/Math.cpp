@@ -11,7 +11,12 @@ Quat FromEuler(Vec3 degrees) {
 
 Vec3 ToEuler(Quat rotation) {
   Vec3 angles;
-  glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), angles.y, angles.x, angles.z);
+  const Mat4 axes = glm::mat4_cast(rotation);
+  glm::extractEulerAngleYXZ(axes, angles.y, angles.x, angles.z);
+  // Looking straight up or down, the turns about y and z are one and the same: it all goes to y.
+  constexpr float kLevelReach = 1e-4F;
+  if (std::hypot(axes[2].x, axes[2].z) < kLevelReach)
+    angles = {angles.x, std::atan2(-axes[0].z, axes[0].x), 0};
   // The nudge keeps a rounding error just below 0 from reading as 360.
   constexpr float kNudge = 1e-3F;
   return glm::max(glm::mod(glm::degrees(angles) + kNudge, 360.F) - kNudge, 0.F);

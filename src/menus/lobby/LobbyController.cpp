@@ -15,6 +15,7 @@ Wait Between(float least, float most) { return Seconds(Chance().Float(least, mos
 }  // namespace
 
 void LobbyController::OnEnable() {
+  if (Menu().inTransportRoom) return;  // Its members are real.
   if (!Hub().withFriends) {
     LogError("SinAmigos");
     StartRoutine(AddingPlayers(Hub().playersNum));
@@ -28,6 +29,7 @@ void LobbyController::OnDisable() {
   if (Self().IsDying()) return;
   container->DestroyChildren();
   Menu().players.clear();
+  Menu().inTransportRoom = false;
 }
 
 Routine LobbyController::AddingPlayers(int opponents) {
