@@ -7,7 +7,7 @@ namespace commonwood {
 namespace {
 
 /// Around a subject, and along the edges of the window.
-constexpr float kMarkMargin = 6, kMarkInset = 3, kBubbleInset = 12;
+constexpr float kMarkMargin = 6, kMarkInset = 6, kBubbleInset = 12;
 
 Rect InCanvasUnits(const Rect& pixels) {
   return {pixels.min / Canvas::Scale(), pixels.max / Canvas::Scale()};
@@ -27,6 +27,9 @@ void Callout::LateUpdate() {
     marks[i]->rect->size = area.Size();
     if (!lead) lead = area;
   }
+  // Words that only wait to be read must come, or the tutorial would never go on.
+  if (!lead && explanation.reply == Explanation::Reply::Continue)
+    lead = Rect::Around(screen.Centre(), {0, 0});
   view->SetActive(lead.has_value());
   if (lead) PlaceBubble(*lead, screen);
 }

@@ -5,7 +5,7 @@
 namespace commonwood {
 
 /// Keeps an explanation's marks on its subjects and its bubble beside them, wherever they move. While none
-/// of them is there, it shows nothing.
+/// of them is there, it asks for nothing.
 class Callout : public Component {
  public:
   explicit Callout(Explanation explanation) : explanation(std::move(explanation)) {}

@@ -24,21 +24,22 @@ constexpr std::string_view kKindNames[] = {"tree",   "trunk", "piece",  "slot", 
                                            "spirit", "panel", "button", "opponent", "offer"};
 
 /// In world units.
-constexpr float kPieceRoom = 0.4F;
+constexpr float kPieceRoom = 0.45F, kFoliageRoom = 1.3F;
 
 Rect Joined(const Area& area, const Rect& more) {
   return area ? Rect{glm::min(area->min, more.min), glm::max(area->max, more.max)} : more;
 }
 
-Rect AreaOf(const Piece& piece) {
+Rect AreaOf(const Piece& piece, float room) {
   const auto& pose = piece.Self().Get<PieceLook>()->GetPose();
   const Rect span{glm::min(pose.base, pose.tip), glm::max(pose.base, pose.tip)};
-  return ScreenMappingOf(Hub().gameController->tree->Self())(span.Grown(kPieceRoom));
+  return ScreenMappingOf(Hub().gameController->tree->Self())(span.Grown(room));
 }
 
 Area AreaOfTree(const Game& game) {
   Area area;
-  for (const Link<Piece>& piece : game.GetPieces()) area = Joined(area, AreaOf(*piece));
+  for (const Link<Piece>& piece : game.GetPieces())
+    area = Joined(area, AreaOf(*piece, piece->parent ? kFoliageRoom : kPieceRoom));
   return area;
 }
 
@@ -73,7 +74,7 @@ Area Subject::Locate() const {
     case Kind::trunk: return AreaIfShown(game.trunk ? &game.tree->GetTrunkPrefab().at(0)->Self() : nullptr);
     case Kind::piece: {
       const Piece* piece = FindPiece(which);
-      return piece ? Area(AreaOf(*piece)) : std::nullopt;
+      return piece ? Area(AreaOf(*piece, kPieceRoom)) : std::nullopt;
     }
     case Kind::slot: {
       // Shown or not: while fruit or flower is still to be chosen, a stand-in takes its place.

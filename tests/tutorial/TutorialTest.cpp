@@ -19,13 +19,15 @@ Game& Rules() { return *Hub().gameController; }
 Player& Me() { return Hub().playerController->GetPlayer(); }
 Player& Rival() { return *Hub().playerController->GetEnemies().at(0); }
 
-/// Holds each move of the script against the real rules, just before it is made.
+/// Holds each move of the script against the real rules, as it is made.
 class Referee {
  public:
   bool won = false;
 
   void Watch() {
-    if (!Hub().tutorialController || !Hub().gameController || seen == Tutorial().eventNum) return;
+    if (!Hub().tutorialController || !Hub().gameController) return;
+    won = Hub().playerController->GetWinner() == &Me() && earned == Earnings{};
+    if (seen == Tutorial().eventNum) return;
     const int event = seen++;
     SCOPED_TRACE(fmt::format("event {}", event));
     const std::vector<std::string>& data = Tutorial().Data->eventDatas.at(event).data;
@@ -36,13 +38,6 @@ class Referee {
       case UseSpirit: return SpiritUsed(data.empty() || NamesTerra(data.at(0)).value());
       case EnemyTurn: return RivalPlays(data);
       default: return;
-    }
-  }
-
-  /// The same, but once the frame's events have done their work.
-  void Tally() {
-    if (Hub().tutorialController && Hub().playerController && seen == kTutorialEvents - 1) {
-      won = Hub().playerController->GetWinner() == &Me() && earned.pieces == 0;
     }
   }
 
@@ -101,10 +96,7 @@ TEST(Tutorial, IsALegalMatchThatClicksAloneWinAtAnyWindowShape) {
     SCOPED_TRACE(options.seed);
     Pupil pupil(options);
     Referee referee;
-    pupil.afterFrame = [&] {
-      referee.Watch();
-      referee.Tally();
-    };
+    pupil.afterFrame = [&] { referee.Watch(); };
     pupil.onReading = [](const Callout& callout) {
       SCOPED_TRACE(callout.explanation.text);
       const Rect bubble = ScreenRectOf(*callout.bubble);
@@ -206,8 +198,7 @@ TEST(Tutorial, AnEventWithWrongDataSaysSoAndMovesOn) {
   events[12].data = {"Terra"};
   events[13].data = {"Terra_0", "Aqua_2"};
   events[14].data.clear();
-  pupil.Learn(14);
-  pupil.Run(3);
+  pupil.Learn(15);
   for (const char* line : {"DATA [4] cartas", "DATA [6] un número par", "DATA [12] al menos",
                            "FALTA: evento 13", "DATA [14] al menos"}) {
     EXPECT_EQ(pupil.log.Count(line), 1) << line;

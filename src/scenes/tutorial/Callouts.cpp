@@ -16,7 +16,7 @@ using Reply = Explanation::Reply;
 using Kind = Subject::Kind;
 
 constexpr float kTextWidth = 330;
-constexpr float kHandSize = 46, kTailSize = 20;
+constexpr float kHandSize = 54, kTailSize = 20;
 
 /// From 0 to 1 and back, in step for every mark and hand.
 float Beat() { return ease::Pulse(static_cast<float>(std::fmod(Time().now, 1.0))); }
@@ -60,11 +60,11 @@ Widget Mark(const Subject& subject) {
   const float radius = round ? kRound : kCornerRadius;
   const auto breathe = [](Object& self) {
     const auto* button = self.Parent()->Get<Button>();
-    const float light = button && button->IsHovered() ? 1 : 0.6F * Beat();
+    const float light = button && button->IsHovered() ? 1 : 0.45F * Beat();
     self.Get<Panel>()->borderColor = Lerp(kAccent, kWhite, light);
   };
   return Loose(Widget("Mark"))
-      .Holding({Ring(kDeepGreen, 7, radius, 3), Ring(kAccent, 4, radius, 1.5F).With(EachFrame(breathe))});
+      .Holding({Ring(kDeepGreen, 9, radius, 5), Ring(kAccent, 6, radius, 3.5F).With(EachFrame(breathe))});
 }
 
 Widget Bubble(const Explanation& explanation, const Action& answer) {
@@ -96,7 +96,7 @@ Object& AddCallout(Object& canvas, const Explanation& explanation, const Action&
   Object& self = Layer("Explanation").Hidden().AddTo(canvas);
   auto& callout = self.Add<Callout>(explanation);
   const bool reading = explanation.reply == Reply::Continue;
-  callout.gap = reading ? kTailSize : kHandSize + 12;
+  callout.gap = reading ? kTailSize + 2 : kHandSize + 16;
   callout.pointerDistance = reading ? callout.gap : callout.gap / 2;
 
   Object& view = Layer("View").Appearing({0, 0}).Hidden().Into(callout.view).AddTo(self);
