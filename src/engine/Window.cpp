@@ -20,6 +20,8 @@ void StartSdl() {
   const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  // Tinting a texture needs no shader, and software OpenGL draws twice as fast without SDL's.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

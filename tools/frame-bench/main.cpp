@@ -82,6 +82,7 @@ class WatchedMatch {
 };
 
 void Measure(std::uint64_t seed, double seconds) {
+  setenv("SDL_RENDER_VSYNC", "0", 1);  // Waiting for the display is no work.
   std::vector<double> starts(5);
   std::ranges::generate(starts, FirstPicture);
   fmt::print("first picture: median {:.0f} ms, worst {:.0f} ms\n", Quantile(starts, 0.5),

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr int kAboveEveryCamera = std::numeric_limits<int>::max();
+constexpr std::size_t kUsualItems = 1024;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ struct Composition::Inherited {
 
 Composition::Composition(Object& root, Purpose purpose) : purpose(purpose) {
   for (const Camera* camera : Camera::All()) views.push_back({camera->CurrentLens(), camera->cullingMask});
+  items.reserve(kUsualItems);
   Collect(root, {});
   std::ranges::stable_sort(items, {}, &Item::rank);
 }
@@ -35,7 +37,14 @@ void Composition::Collect(Object& object, Inherited inherited) {
   if (purpose == Purpose::Drawing ? object.opacity <= 0 : !object.takesPointer) return;
   if (const Canvas* canvas = object.rect ? object.Get<Canvas>() : nullptr) inherited.canvas = canvas;
   if (inherited.canvas) ArrangeChildren(object);
-  inherited.world *= object.LocalMatrix();
+  if (object.localRotation == Quat(1, 0, 0, 0) && object.localScale == Vec3(1)) {
+    // Most objects only move what they hold.
+    inherited.world[3] =
+        inherited.world *
+        glm::vec4(object.localPosition + Vec3(object.rect ? object.rect->centre : Vec2(0), 0), 1);
+  } else {
+    inherited.world *= object.LocalMatrix();
+  }
   inherited.opacity *= object.opacity;
 
   for (const auto& component : object.Components()) {

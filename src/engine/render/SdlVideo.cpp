@@ -76,17 +76,20 @@ void SdlVideo::Triangles(const Texture* texture, std::span<const Vertex> vertice
   const auto* sdl = static_cast<const SdlTexture*>(texture);
   if (sdl && !sdl->handle) return;
 
-  converted.clear();
+  if (converted.size() < vertices.size()) converted.resize(vertices.size());
   bool opaque = sdl && sdl->opaque;
-  for (const Vertex& vertex : vertices) {
+  SDL_Color color{};
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& vertex = vertices[i];
+    if (i == 0 || vertex.color != vertices[i - 1].color) color = ToSdl(vertex.color, blend);
     const Vec2 uv = glm::clamp(vertex.uv, 0.F, 1.F);  // SDL refuses the least rounding error beyond.
-    converted.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color, blend), {uv.x, uv.y}});
-    opaque = opaque && converted.back().color.a == 255;
+    converted[i] = {{vertex.position.x, vertex.position.y}, color, {uv.x, uv.y}};
+    opaque = opaque && color.a == 255;
   }
   // Not blending a backdrop saves a software rasteriser much of its frame.
   if (sdl) SDL_SetTextureBlendMode(sdl->handle.get(), opaque ? SDL_BLENDMODE_NONE : Premultiplied());
   SDL_RenderGeometry(renderer, sdl ? sdl->handle.get() : nullptr, converted.data(),
-                     static_cast<int>(converted.size()), nullptr, 0);
+                     static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void SdlVideo::Present() { SDL_RenderPresent(renderer); }

@@ -25,16 +25,21 @@ void SpriteRenderer::Draw(Painter& painter, const Placement& place) {
 }
 
 void SpriteRenderer::DrawStrip(Painter& painter, const Affine& toScreen, Color tint) const {
-  std::vector<Vertex> triangles;
-  triangles.reserve(6 * strip.size());
+  const auto edges = [&](const Rib& rib) {
+    return std::pair(Vertex{toScreen(rib.left), {rib.u, 0}, tint},
+                     Vertex{toScreen(rib.right), {rib.u, 1}, tint});
+  };
+  std::vector<Vertex> triangles(6 * (strip.size() - 1));
+  // The mean width: rasterised for its widest part, a tapering strip would be jagged at its thin end.
   Vec2 pixels(0);
+  auto [a, b] = edges(strip.front());
   for (std::size_t i = 1; i < strip.size(); ++i) {
-    const Rib &from = strip[i - 1], &to = strip[i];
-    const Vertex a{toScreen(from.left), {from.u, 0}, tint}, b{toScreen(from.right), {from.u, 1}, tint};
-    const Vertex c{toScreen(to.left), {to.u, 0}, tint}, d{toScreen(to.right), {to.u, 1}, tint};
-    triangles.insert(triangles.end(), {a, b, c, c, b, d});
+    const auto [c, d] = edges(strip[i]);
+    std::ranges::copy(std::array{a, b, c, c, b, d}, &triangles[6 * (i - 1)]);
     pixels.x += glm::distance(a.position + b.position, c.position + d.position) / 2;
-    pixels.y = std::max(pixels.y, glm::distance(a.position, b.position));
+    pixels.y += glm::distance(c.position, d.position) / static_cast<float>(strip.size() - 1);
+    a = c;
+    b = d;
   }
   painter.DrawMesh(picture, pixels, triangles, blend);
 }
