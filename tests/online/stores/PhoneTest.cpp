@@ -46,7 +46,9 @@ class PlayRooms : public testing::Test, public driver::GameDriver {
 
 TEST_F(PlayRooms, QuickGameGathersThoseWhoWantTheSameTable) {
   Search(anna, "Anna", 2);
+  Run(10);
   EXPECT_TRUE(Sees("LobbyRoom"));
+  EXPECT_THAT(Menu().players, IsEmpty()) << "no made-up opponents fill a real room";
   Search(ben, "Ben", 2);
   anna->NewMatch();  // Would send her to the back of the queue.
   Hub().EnemyBots = 1;
@@ -117,7 +119,8 @@ TEST(PhoneTransports, WithoutARoomUploadRecordsAndPollTheServer) {
     return heard[event].front();
   };
 
-  for (const auto create : {&MainController::CreateiOSMultiplayer, &MainController::CreateAndroidMultiplayer}) {
+  for (const auto create :
+       {&MainController::CreateiOSMultiplayer, &MainController::CreateAndroidMultiplayer}) {
     (hub.*create)();
     Server().CreateNewMatch("dealt", hub.friendId, -1, {hub.friendId});
     hub.matchId = next("NewMatch")["id"];
@@ -128,7 +131,8 @@ TEST(PhoneTransports, WithoutARoomUploadRecordsAndPollTheServer) {
     hub.SendAction(GameDataAction(hub.friendId, 3, "played"));
     EXPECT_EQ(hub.version, 3);
     const Json stored = next("Match")["rows"];
-    EXPECT_EQ(stored, Json({{"version", 3}, {"Data", "played"}, {"turno", hub.friendId}, {"Owner", hub.friendId}}));
+    EXPECT_EQ(stored,
+              Json({{"version", 3}, {"Data", "played"}, {"turno", hub.friendId}, {"Owner", hub.friendId}}));
 
     const driver::LogCapture log;
     hub.activePlayer = true;

@@ -172,6 +172,9 @@ TEST_F(Steam, RowsFollowMembersWhoComeAndGoInTheSameFrame) {
   peers[3]->JoinLobby("1");
   Step(3);
   EXPECT_THAT(Rows(), ElementsAre("1", "4", "5"));
+
+  Click("Back");
+  EXPECT_THAT(peers[2]->GetMemberIDs(), ElementsAre("4", "5"));
 }
 
 TEST_F(Steam, FullLobbyClosesUntilSomeoneLeavesAndTheOwnerHandsItOn) {
