@@ -3,7 +3,7 @@
 #include "content/Region.h"
 #include "engine/animation/Curve.h"
 #include "match/MainController.h"
-#include "match/SaveController.h"
+#include "menus/SoundSettings.h"
 
 namespace commonwood {
 namespace {
@@ -12,12 +12,6 @@ constexpr float kLoweredShare = 0.25F, kLowerRate = 12, kRecoverRate = 2.5F;
 constexpr float kFadedShare = 0.1F, kFadeInRate = 0.75F;
 /// After a piece that can't be played.
 constexpr float kRetrySeconds = 10;
-
-float Setting(const std::string& key) {
-  float value = 1;
-  Hub().saveController->Load(key, value, 1.F);
-  return value > 0 ? std::min(value, 1.F) : 0;
-}
 
 }  // namespace
 
@@ -49,7 +43,7 @@ Routine AudioController::FadeIn() {
 }
 
 void AudioController::PlayEffect(int id, bool volume, bool exclusive) {
-  const float loudness = Setting("soundFx") * maxVolume;
+  const float loudness = StoredVolume(kEffectsVolume) * maxVolume;
   const std::string effect = Hub().loaders->soundLoader.GetFX(id);
   if (loudness <= 0 || effect.empty()) return;
   const std::optional<Speakers::Voice> voice = source->PlayEffect(effect, loudness);
@@ -64,7 +58,7 @@ void AudioController::PlayEffect(int id, bool volume, bool exclusive) {
   }
 }
 
-float AudioController::GetVolume() const { return Setting("soundMusic") * maxVolume * fade * lowering; }
+float AudioController::GetVolume() const { return StoredVolume(kMusicVolume) * maxVolume * fade * lowering; }
 
 void AudioController::Update() {
   std::erase_if(effects, [this](Speakers::Voice voice) { return !source->IsSounding(voice); });
@@ -72,7 +66,8 @@ void AudioController::Update() {
     lowered = false;
     if (std::exchange(silenced, false) && !clip.empty()) source->PlayMusic(clip);
   }
-  lowering = Lerp(lowering, lowered ? kLoweredShare : 1, Approach(lowered ? kLowerRate : kRecoverRate, Time().unscaledDelta));
+  lowering = Lerp(lowering, lowered ? kLoweredShare : 1,
+                  Approach(lowered ? kLowerRate : kRecoverRate, Time().unscaledDelta));
   source->SetMusicVolume(GetVolume());
 }
 

@@ -6,6 +6,7 @@
 #include "match/MainController.h"
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
+#include "menus/SoundSettings.h"
 #include "menus/Typed.h"
 #include "menus/social/FriendGUI.h"
 #include "menus/social/NotificationInidicator.h"
@@ -14,21 +15,19 @@
 namespace commonwood {
 
 void Options::OnEnable() {
-  float volume = 1;
-  Hub().saveController->Load("soundFx", volume, 1);
+  const float volume = StoredVolume(kEffectsVolume);
   Log("{}", volume);
-  sounds->value = Clamp01(volume) * sounds->maxValue;
+  sounds->value = volume * sounds->maxValue;
   ShowVolume();
   ShowIdentity();
 }
 
 void Options::SetMusic(float v) {
-  for (const char* setting : {"soundMusic", "soundFx"})
-    Hub().saveController->Add(setting, v / sounds->maxValue);
+  StoreVolumes(v / sounds->maxValue);
   ShowVolume();
 }
 
-void Options::ShowVolume() const { soundText->text = fmt::format("{}%", std::lround(sounds->value * 10)); }
+void Options::ShowVolume() const { soundText->text = VolumeText(sounds->value); }
 
 void Options::ShowIdentity() const {
   const std::string nickname = Hub().saveController->Text("playerNickname");

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menus/SoundSettings.h"
 
 namespace commonwood {
 
@@ -14,7 +15,7 @@ class SoundMenuOptions : public Component {
 
   void OnEnable() override;
   void OnDisable() override { Time().timeScale = 1; }
-  void Update() override { soundText->text = fmt::format("{}%", std::lround(sounds->value * 10)); }
+  void Update() override { soundText->text = VolumeText(sounds->value); }
 };
 
 }  // namespace commonwood

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
+#include "menus/SoundSettings.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "presentation/InGameGuiController.h"
@@ -31,13 +32,11 @@ void InGameGuiController::ExitToDesktop() {
   App().Quit();
 }
 
-void InGameGuiController::SetSoundFx(bool v) { Hub().saveController->Add("soundFx", v ? 1.F : 0.F); }
+void InGameGuiController::SetSoundFx(bool v) { Hub().saveController->Add(kEffectsVolume, v ? 1.F : 0.F); }
 
-void InGameGuiController::SetSoundMusic(bool v) { Hub().saveController->Add("soundMusic", v ? 1.F : 0.F); }
+void InGameGuiController::SetSoundMusic(bool v) { Hub().saveController->Add(kMusicVolume, v ? 1.F : 0.F); }
 
-void InGameGuiController::SetMusic(float v) {
-  for (const char* key : {"soundFx", "soundMusic"}) Hub().saveController->Add(key, v / 10);
-}
+void InGameGuiController::SetMusic(float v) { StoreVolumes(v / 10); }
 
 void InGameGuiController::ShowDisconnected() { errorPanels[kLostConnection]->SetActive(true); }
 

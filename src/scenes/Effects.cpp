@@ -76,21 +76,6 @@ Object& AddGlow(Object& parent, std::string name, float radius) {
   return glow;
 }
 
-Object& AddShimmer(Object& parent, std::string name, Vec2 area) {
-  Object& shimmer = parent.AddHiddenChild(std::move(name));
-  AddParticles(shimmer, "spark",
-               {.rate = 5 + area.x * area.y * 0.7F,
-                .area = area,
-                .lifetime = {0.7F, 1.2F},
-                .speed = {0.6F, 1.6F},
-                .direction = {90},
-                .flutter = 0.15F,
-                .size = {0.3F, 0.65F},
-                .fadeIn = 0.3F,
-                .fadeOut = 0.5F});
-  return shimmer;
-}
-
 Object& AddGathering(Object& parent, std::string name, float radius, float seconds) {
   Object& gathering = parent.AddHiddenChild(std::move(name));
   const float flight = std::min(seconds * 0.6F, 0.6F);

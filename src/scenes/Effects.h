@@ -18,8 +18,6 @@ inline constexpr float kBurstSeconds = 0.8F;
 Object& AddBurst(Object& parent, std::string name, float radius);
 /// A soft light that throbs while it is shown. It lies behind the figures and the tree.
 Object& AddGlow(Object& parent, std::string name, float radius);
-/// Sparks that rise from a box while it is shown.
-Object& AddShimmer(Object& parent, std::string name, Vec2 area);
 /// Sparks that close in on the object from `radius` around it, over `seconds`.
 Object& AddGathering(Object& parent, std::string name, float radius, float seconds);
 /// A comet that flies to the attractor's target. The last of its tail arrives after `seconds`.

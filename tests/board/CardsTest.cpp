@@ -17,7 +17,7 @@ class Cards : public CardTable {
 
   void Pick(std::initializer_list<int> places) {
     Hand().SetInteractuables(true, false);
-    for (int place : places) play.Click(Hand().cards.at(place)->Self());
+    for (int place : places) app.Click(Hand().cards.at(place)->Self());
   }
 };
 
@@ -34,9 +34,9 @@ TEST_F(Cards, HoverIsSteadyAndDoesNotStopACardInFlight) {
   Hold({});
   Hand().AddCard(kJoker, {9, 6, 0});
   Card& card = *Hand().cards[0];
-  play.HoverAt(ScreenRectOf(card.Self()).max - Vec2(20, 3));
+  app.HoverAt(ScreenRectOf(card.Self()).max - Vec2(20, 3));
   for (int frame = 0; frame < 40; ++frame) {
-    play.Step();
+    app.Step();
     ASSERT_TRUE(card.gr->IsBig());
   }
   EXPECT_NEAR(card.gr->Self().Position().x, card.Self().Position().x, 0.01F);
@@ -45,11 +45,11 @@ TEST_F(Cards, HoverIsSteadyAndDoesNotStopACardInFlight) {
 TEST_F(Cards, ClicksChangeNothingOnALockedCardOrInAPause) {
   Hold({kLeafFaun});
   Object& card = Hand().cards[0]->Self();
-  play.Click(card);
+  app.Click(card);
   Hand().SetInteractuables(true, false);
   Time().timeScale = 0;
-  play.Click(card);
-  play.Click(River().cards[0]->Self());
+  app.Click(card);
+  app.Click(River().cards[0]->Self());
   EXPECT_EQ(Hand().GetSelectedCount() + River().GetSelectedCount(), 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(Cards, RiverCardsVanishInTurnWithTheirPictures) {
     River().RemoveCard(*taken[turn]);
     taken[turn]->PlayFX(turn, [&gone, turn] { gone.push_back(turn); });
   }
-  play.Run(5);
+  app.Run(5);
   EXPECT_EQ(gone, (std::vector{0, 1, 2}));
   EXPECT_FALSE(taken[0] || picture);
 }

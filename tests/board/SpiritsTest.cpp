@@ -15,60 +15,60 @@ class Spirits : public CardTable {
     Rules().InitSpirits(false);
     LayRiver({kLeafFaun, kLeafDryad, kBudFaun, kFlute});
     Hold({kBranchFaun, kFlute});
-    play.Click("PlayOption");
+    app.Click("PlayOption");
     for (const Link<Card>& card : Hand().cards) {
-      play.Run(0.2F);
-      play.Click(card->Self());
+      app.Run(0.2F);
+      app.Click(card->Self());
     }
-    play.Click("ToPlaceButton");
-    ASSERT_TRUE(play.RunUntil([] { return Rules().IsSpiritActive(); }));
+    app.Click("ToPlaceButton");
+    ASSERT_TRUE(app.RunUntil([] { return Rules().IsSpiritActive(); }));
   }
 
   void AwaitGift() {
-    ASSERT_TRUE(play.RunUntil([] { return !LoadSpirit::inUse; }, 10));
-    play.Run(2);
+    ASSERT_TRUE(app.RunUntil([] { return !LoadSpirit::inUse; }, 10));
+    app.Run(2);
   }
 };
 
 TEST_F(Spirits, TheFaunGivesABranchToTheChosenRivalAndTheNaiadACard) {
   Wake(kFaunAndNaiad);
-  play.Click("FaunZoomButton");
-  play.WaitFor("Opponent1");
-  EXPECT_FALSE(play.Sees("Opponent2"));
-  play.Click("Opponent1");
+  app.Click("FaunZoomButton");
+  app.WaitFor("Opponent1");
+  EXPECT_FALSE(app.Sees("Opponent2"));
+  app.Click("Opponent1");
   AwaitGift();
   const std::vector<PlayerPtr>& rivals = Hub().playerController->GetEnemies();
   EXPECT_EQ(rivals[0]->reserve.commonBranches, 0);
   EXPECT_EQ(rivals[1]->reserve.commonBranches, 1);
-  EXPECT_TRUE(play.Sees("Dryad"));
-  EXPECT_FALSE(play.Sees("Faun"));
+  EXPECT_TRUE(app.Sees("Dryad"));
+  EXPECT_FALSE(app.Sees("Faun"));
 
-  play.Click("NaiadZoomButton");
-  play.WaitFor("NaiadPanel");
-  play.Run(0.2F);
-  play.Click(River().cards[2]->Self());
+  app.Click("NaiadZoomButton");
+  app.WaitFor("NaiadPanel");
+  app.Run(0.2F);
+  app.Click(River().cards[2]->Self());
   EXPECT_EQ(River().cards[2]->GetState(), CardState::Draw);
-  play.Click("DrawButton");
+  app.Click("DrawButton");
   AwaitGift();
   EXPECT_EQ(Me().hand, std::vector{kBudFaun});
   EXPECT_EQ(River().GetCardsCount(), 4);
-  EXPECT_TRUE(play.Sees("Pegee"));
+  EXPECT_TRUE(app.Sees("Pegee"));
 }
 
 TEST_F(Spirits, TheDryadGivesOnePieceAndThePegeeOneOfThreeCards) {
   Wake(kDryadAndPegee);
-  play.Click("DryadZoomButton");
+  app.Click("DryadZoomButton");
   Rules().CurrentTerra().ClickAction();
   Rules().CurrentAqua().ClickAction();
   AwaitGift();
   EXPECT_EQ(Rules().toGrow, 2) << "clicks during a use start nothing";
 
   Rules().discard.clear();
-  play.Click("PegeeZoomButton");
-  const auto shown = [&](const char* name) { return play.WaitFor(name).Get<CardUI>()->GetID(); };
+  app.Click("PegeeZoomButton");
+  const auto shown = [&](const char* name) { return app.WaitFor(name).Get<CardUI>()->GetID(); };
   const CardIds others{shown("SourceCard0"), shown("SourceCard2")};
   const CardIds kept{shown("SourceCard1")};
-  play.Click("SourceCard1");
+  app.Click("SourceCard1");
   AwaitGift();
   EXPECT_EQ(Me().hand, kept);
   EXPECT_EQ(Hand().GetCardsCount(), 1);
@@ -79,14 +79,14 @@ TEST_F(Spirits, TheDryadGlowsOnlyWhileThereIsASlotForHerPiece) {
   Wake(kDryadAndPegee);
   for (int spare : {0, 1}) {
     Rules().toGrow = Rules().GetPlaceHolderCount() - spare;
-    play.Step(2);
+    app.Step(2);
     EXPECT_EQ(Rules().CurrentTerra().IsInteractuable(), spare > 0);
   }
 }
 
 TEST_F(Spirits, AFigureThatIsHiddenAndShownAtOnceStays) {
   Rules().InitSpirits(false);
-  play.Run(3);
+  app.Run(3);
   EXPECT_TRUE(Rules().CurrentTerra().target->IsShown());
   EXPECT_TRUE(Rules().CurrentAqua().target->IsShown());
 }

@@ -23,8 +23,8 @@ class AtTheTable : public testing::Test {
   enum Terra { kFaun, kDryad };
   enum Aqua { kNaiad, kPegee };
 
-  AtTheTable() {
-    app.StartSoloMatch(1);
+  explicit AtTheTable(int bots = 1) {
+    app.StartSoloMatch(bots);
     app.WaitFor("DrawOption");
   }
 
@@ -33,13 +33,22 @@ class AtTheTable : public testing::Test {
   static Player& Me() { return Hub().playerController->GetPlayer(); }
   static Player& Bot() { return *Hub().playerController->enemies.at(0); }
 
+  static void PutInHand(const CardIds& ids) {
+    for (const Link<Card>& card : std::exchange(Rules().hand->cards, {})) card->Self().Destroy();
+    Rules().hand->ClearSelecteds();
+    Me().hand = ids;
+    for (const std::string& id : ids) Rules().AddToHand(id);
+  }
+
+  static void PutInRiver(const CardIds& ids) {
+    for (const std::string& id : IdsOf(Rules().river_->cards)) Rules().RemoveFromRiver(id);
+    for (const std::string& id : ids) Rules().AddtoRiver(id);
+  }
+
   void Rig(const char* hand, const char* riverCards, Terra terra = kFaun, Aqua aqua = kPegee) {
     Game& game = Rules();
-    for (const Link<Card>& card : std::exchange(game.hand->cards, {})) card->Self().Destroy();
-    for (const std::string& id : IdsOf(game.river_->cards)) game.RemoveFromRiver(id);
-    Me().hand = Ids(Faces(hand));
-    for (const std::string& id : Me().hand) game.AddToHand(id);
-    for (const CardFace& card : Faces(riverCards)) game.AddtoRiver(card.id);
+    PutInHand(Ids(Faces(hand)));
+    PutInRiver(Ids(Faces(riverCards)));
     if (game.posTerra != terra) game.NextTerra();
     if (game.posAqua != aqua) game.NextAqua();
     // The options look at the cards when they are shown.

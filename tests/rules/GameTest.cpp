@@ -79,6 +79,20 @@ TEST_F(AtTheTable, RiverCardsOfAnAbandonedItemEarnNothing) {
   EXPECT_EQ(Rules().toGrow, 1);
 }
 
+TEST_F(AtTheTable, APlayThatEarnsNothingLeavesNoSlotsOnShow) {
+  // The preview counts the flute and half a pair as a piece; the play doesn't.
+  Rig("joker leaf-f bud-f branch-f flute", "");
+  app.Click("PlayOption");
+  TapHand("joker");
+  app.Click("JokerLeaf");
+  TapHand("leaf-f joker bud-f leaf-f flute");
+  app.Run(0.5F);
+  ASSERT_TRUE(app.Sees("Slot"));
+  ConfirmPlay();
+  EXPECT_EQ(Rules().toGrow, 0);
+  EXPECT_FALSE(app.Sees("Slot"));
+}
+
 TEST_F(AtTheTable, TheNaiadTakesAwayThePieceOfTheCardSheTakes) {
   Rig("leaf-n", "leaf-f bud-d bud-f bud-n", kFaun, kNaiad);
   app.Click("PlayOption");
@@ -106,9 +120,7 @@ TEST_F(AtTheTable, FlowerSpotsAreThoseForFruitsAndOneForTheCommonFlower) {
     tree.SetPiece(*tree.GetPlaceHolders(TipoPieza::branch, false).at(0), color, true);
     tree.SetPiece(*tree.GetPieces().back()->placeHolder.at(3), color, true);
   }
-  const struct {
-    int fruits, flower, spots;
-  } reserves[] = {{3, 1, 2}, {3, 0, 1}, {0, 1, 3}, {0, 0, 0}};
+  const struct { int fruits, flower, spots; } reserves[] = {{3, 1, 2}, {3, 0, 1}, {0, 1, 3}, {0, 0, 0}};
   for (const auto& [fruits, flower, spots] : reserves) {
     Me().reserve = {.fruits = fruits, .flower = flower};
     EXPECT_EQ(Rules().GetPlaceHolderCount(TipoPieza::flower), spots) << fruits << " and " << flower;
@@ -117,7 +129,8 @@ TEST_F(AtTheTable, FlowerSpotsAreThoseForFruitsAndOneForTheCommonFlower) {
 
 TEST_F(AtTheTable, TheGameDiscardsTheLightestCardsForAPlayerOutOfTime) {
   Rig("leaf-d leaf-f leaf-n leaf-p bud-d bud-f bud-n bud-p", "joker flute flower-d branch-p");
-  for (const Link<Card>& card : Rules().hand->cards) card->peso = card->GetSpirit() == cardSpirit::naiade ? 1 : 2;
+  for (const Link<Card>& card : Rules().hand->cards)
+    card->peso = card->GetSpirit() == cardSpirit::naiade ? 1 : 2;
   Rules().DiscardUpToSix();
   EXPECT_THAT(Rules().discard, Are("leaf-n bud-n"));
   EXPECT_EQ(Me().GetCardNumber(), kHandLimit);

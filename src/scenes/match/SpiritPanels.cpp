@@ -16,7 +16,7 @@ namespace {
 
 using namespace kit;
 
-constexpr std::size_t kMostOpponents = 3;
+constexpr std::size_t kMostOpponents = kMaxSeats - 1;
 constexpr int kSourceCards = 3;
 constexpr Vec2 kCardSize{140, 196};
 
