@@ -87,7 +87,9 @@ void MenuGuiController::PlayerLeaveLobby(const std::string& id) {
 }
 
 void MenuGuiController::ShowHostLost() {
-  if (inTransportRoom) OwnerLeft->SetActive(true);
+  if (!inTransportRoom) return;
+  Hub().ResetLobby();
+  OwnerLeft->SetActive(true);
 }
 
 void MenuGuiController::ShowWaittingPlayers() { WaitingPanel->SetActive(true); }

@@ -42,12 +42,13 @@ std::vector<Texts> Rows(const Texts& lines, std::size_t fields) {
 /// False, with nothing changed, when the record can't be applied.
 bool Follow(const std::string& record, const std::string& seat, int version) {
   MainController& hub = Hub();
+  const bool resumed = hub.restart;  // Applying the record clears it.
   const int before = std::exchange(hub.version, version);
   if (!hub.gameController || !hub.ParseGameData(record)) {
     hub.version = before;
     return false;
   }
-  if (hub.restart) {
+  if (resumed) {
     hub.currentPlayer = seat;
   } else {
     hub.DoTurno(seat, false);

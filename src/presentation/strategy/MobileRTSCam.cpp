@@ -71,7 +71,8 @@ void MobileRTSCam::UpjustPickPos(Vec2 point, Vec3 offset) {
 std::optional<Vec3> MobileRTSCam::GroundOffset(Vec2 point) const {
   const Ray sight = camMain->ScreenPointToRay(point);
   if (sight.origin.y * sight.direction.y >= 0) return std::nullopt;
-  return sight.origin - sight.direction * (sight.origin.y / sight.direction.y) - Self().Position();
+  const Vec3 hit = sight.origin - sight.direction * (sight.origin.y / sight.direction.y);
+  return Vec3(hit.x, 0, hit.z) - Self().Position();
 }
 
 void MobileRTSCam::Tell(void (MobileRTSCamListner::*event)(const Ray&)) const {
@@ -89,7 +90,8 @@ void MobileRTSCam::Update() {
 
   // A press that began and ended within one frame counts as held for that frame.
   if (input.PointerHeld() || input.PointerPressed() || !fingers.empty()) {
-    if (input.PointerOverInterface() || (input.PointerPressed() && input.PressIsTaken())) return;
+    const Object* justPressed = input.PointerPressed() ? input.PressedObject() : nullptr;
+    if (input.PointerOverInterface() || (justPressed && justPressed->rect)) return;
     TurnWithMouse();
     if (!bInTouch) {
       BeginTouch();
