@@ -205,6 +205,7 @@ Routine InGameGuiController::Timmer() {
 }
 
 void InGameGuiController::ShowVictory() {
+  ShowEnemyPlaying(false);
   victoryPanel->SetActive(true);
   Hub().inputController->DisableCardCamera();
 }

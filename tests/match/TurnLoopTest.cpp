@@ -1,5 +1,6 @@
 #include "driver/Autoplay.h"
 #include "driver/LogCapture.h"
+#include "driver/MatchChecks.h"
 #include "match/SaveController.h"
 #include "rules/AtTheTable.h"
 
@@ -39,6 +40,20 @@ TEST_F(AtTheTable, AMatchLeftDuringAnEffectDoesNotHoldUpTheNext) {
   app.StartSoloMatch(2);
   app.WaitFor("DrawOption");
   EXPECT_FALSE(Hub().Parsing);
+}
+
+TEST_F(AtTheTable, AMatchCanBeLeftAtAnyMoment) {
+  const auto player = MakeAutoplayer("careful", app, 1);
+  for (int gestures = 3; gestures < 160; gestures += 4) {
+    SCOPED_TRACE(gestures);
+    for (int i = 0; i < gestures; ++i) player->Act();
+    app.Click("MenuButton");
+    app.Click("LeaveButton");
+    app.Run(1);
+    app.StartSoloMatch(1);
+    app.WaitFor("DrawOption");
+    EXPECT_THAT(driver::TableFaults(), testing::IsEmpty());
+  }
 }
 
 struct Pairing {

@@ -44,7 +44,7 @@ MatchReport PlayMatch(Driver& driver, Autoplayer& player) {
   };
   try {
     while (!ResultShows() && goesOn()) player.Act();
-    driver.Step();
+    driver.Run(1);
   } catch (const std::runtime_error& failure) {
     checks.faults.emplace_back(failure.what());
   }
