@@ -93,6 +93,21 @@ TEST_F(AtTheTable, APlayThatEarnsNothingLeavesNoSlotsOnShow) {
   EXPECT_FALSE(app.Sees("Slot"));
 }
 
+TEST_F(AtTheTable, APlayInTwoStepsWaitsForWholePairs) {
+  Rig("leaf-d bud-f branch-f flute", "leaf-p");
+  app.Click("PlayOption");
+  TapHand("leaf-d");
+  Gui().ConfirmItems();
+  app.Run(2);
+  for (const auto& [card, whole] : {std::pair("bud-f", false), std::pair("branch-f", true)}) {
+    TapHand(card);
+    app.Step(2);
+    EXPECT_EQ(Gui().toPlaceButton->IsActive(), whole);
+  }
+  Gui().ConfirmSpirit();
+  EXPECT_TRUE(app.RunUntil([] { return Rules().toGrow == 3; }, 10));
+}
+
 TEST_F(AtTheTable, TheNaiadTakesAwayThePieceOfTheCardSheTakes) {
   Rig("leaf-n", "leaf-f bud-d bud-f bud-n", kFaun, kNaiad);
   app.Click("PlayOption");
