@@ -7,6 +7,7 @@
 #include "board/tree/TreeController.h"
 #include "driver/MatchChecks.h"
 #include "engine/input/Listeners.h"
+#include "localization/Translate.h"
 #include "rules/Game.h"
 #include "tutorial/ScriptedPiece.h"
 #include "tutorial/TutorialEvent.h"
@@ -109,6 +110,8 @@ TEST(Tutorial, IsALegalMatchThatClicksAloneWinAtAnyWindowShape) {
       }
     };
     pupil.Enrol();
+    // The longest texts make the largest bubbles.
+    Translate::instance->language = "German";
     pupil.Learn();
     pupil.WaitFor("Play");
     EXPECT_TRUE(referee.won);
