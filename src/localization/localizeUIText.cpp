@@ -4,6 +4,13 @@
 
 namespace commonwood {
 
+void localizeUIText::SetKey(const std::string& key) {
+  if (key == id) return;
+  Self().Get<Text>()->text = key;
+  isLocalized = false;
+  Localize();
+}
+
 void localizeUIText::Localize() {
   if (!text) text = Self().Get<Text>();
   const Translate* translate = Translate::instance.Get();

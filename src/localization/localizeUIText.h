@@ -13,6 +13,9 @@ class localizeUIText : public Component {
   /// Stands for "%P%" in the text: a nickname or a number, which is never translated.
   std::string name;
 
+  /// Translates at once, and costs nothing while the key stays the same.
+  void SetKey(const std::string& key);
+
   void OnEnable() override { Localize(); }
   /// Late, so that a key written in this frame is never drawn.
   void LateUpdate() override { Localize(); }

@@ -50,22 +50,26 @@ FontDescription Describe(const std::string& font, std::string_view language) {
   return description;
 }
 
-PangoAlignment ToPango(Align align) {
+PangoAlignment ToPango(Align align, bool rightToLeft) {
   if (align == Align::Centre) return PANGO_ALIGN_CENTER;
-  return align == Align::Start ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+  return (align == Align::Start) != rightToLeft ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
 }
 
 struct Shaped {
   explicit Shaped(const TextBlock& block) : unit(block.fontSize / kShapingSize / PANGO_SCALE) {
     pango_context_set_language(
         Context(), pango_language_from_string(block.language.empty() ? "en" : block.language.c_str()));
+    const bool rightToLeft = block.language == "he";
+    pango_context_set_base_dir(Context(), rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     layout.reset(pango_layout_new(Context()));
+    // Left to its first letter, a sentence that starts with a foreign name would run the wrong way.
+    pango_layout_set_auto_dir(layout.get(), block.language.empty());
     const std::unique_ptr<char, FreeWith<g_free>> valid(g_utf8_make_valid(block.text.c_str(), -1));
     pango_layout_set_text(layout.get(), valid.get(), -1);
     pango_layout_set_font_description(layout.get(), Describe(block.font, block.language).get());
     pango_layout_set_width(layout.get(), block.width > 0 ? static_cast<int>(block.width / unit) : -1);
     pango_layout_set_wrap(layout.get(), block.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-    pango_layout_set_alignment(layout.get(), ToPango(block.align));
+    pango_layout_set_alignment(layout.get(), ToPango(block.align, rightToLeft));
     pango_layout_get_extents(layout.get(), nullptr, &extents);
   }
 

@@ -1,6 +1,7 @@
 #include "scenes/kit/Watch.h"
 
 #include "engine/ui/Button.h"
+#include "localization/localizeUIText.h"
 
 namespace commonwood::kit {
 namespace {
@@ -31,6 +32,10 @@ Widget::Step ShownWhen(std::function<bool()> condition) {
 
 Widget::Step UsableWhen(std::function<bool()> condition) {
   return EachFrame([condition](Object& self) { self.GetBelow<Button>()->interactable = condition(); });
+}
+
+Widget::Step Saying(std::function<std::string()> key) {
+  return EachFrame([key](Object& self) { self.GetBelow<localizeUIText>()->SetKey(key()); });
 }
 
 }  // namespace commonwood::kit

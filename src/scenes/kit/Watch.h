@@ -12,5 +12,7 @@ Widget::Step EachFrame(Widget::Step step);
 Widget::Step ShownWhen(std::function<bool()> condition);
 /// Of the first button on or below the widget.
 Widget::Step UsableWhen(std::function<bool()> condition);
+/// The key of the first label on or below the widget.
+Widget::Step Saying(std::function<std::string()> key);
 
 }  // namespace commonwood::kit

@@ -148,7 +148,7 @@ void AddLobbyRoom(const MenuStage& stage) {
                         .Size(kListSize.x, 40)
                         .Ink(kSoftInk)
                         .With(ShownWhen([gui] { return !gui->WaitingPanel->IsActive(); }))
-                        .With(EachFrame([](Object& line) { line.Get<Text>()->text = RoomStatus(); })),
+                        .With(Saying(RoomStatus)),
                 })
                 .Height(40),
         })

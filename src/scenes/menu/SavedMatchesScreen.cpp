@@ -82,8 +82,7 @@ Widget FilledSlot(MatchGUI& slot) {
                      .Size(230, 110)
                      .At(kTop, {0, 50})
                      .With(ShownWhen(std::not_fn(listed)))
-                     .With(EachFrame(
-                         [&slot](Object& note) { note.Get<Text>()->text = Explanation(slot.status); })),
+                     .With(Saying([&slot] { return Explanation(slot.status); })),
                  Wide(PrimaryButton(
                           "Resume"_tr, [&slot] { slot.OnClick(); }, "play"))
                      .With(UsableWhen(listed)),

@@ -49,7 +49,7 @@ Widget SeatLook(Slot& seat, int index) {
               .At(kBottom, {0, -16})
               .Into(seat.b)
               .With(ShownWhen([&seat] { return !seat.mandatory; }))
-              .With(EachFrame([&seat](Object& button) { button.GetBelow<Text>()->text = NextStep(seat); })),
+              .With(Saying([&seat] { return NextStep(seat); })),
           IconButton(
               "close", [&seat] { seat.Close(); }, kPaperShade)
               .Named("EmptySeat")
@@ -90,11 +90,10 @@ Picker& AddFriendPicker(const MenuStage& stage, std::string name) {
   auto* picker = &stage.dialogs.AddHiddenChild("").Add<Picker>();
   picker->itemPrefab = RowTemplate(PickerRow);
   const auto nobodyLeft = [picker] { return picker->container->OwnedChildren().empty(); };
-  Modal(std::move(name),
-        Sheet("Choose a friend"_tr, 520, [picker] { picker->Self().SetActive(false); },
-              {List({464, 330}, picker->container)
-                   .Holding({EmptyHint("friends", "All your friends have a seat already."_tr)
-                                 .With(ShownWhen(nobodyLeft))})}))
+  Modal(std::move(name), Sheet("Choose a friend"_tr, 520, [picker] { picker->Self().SetActive(false); },
+                               {List({464, 330}, picker->container)
+                                    .Holding({EmptyHint("friends", "All your friends have a seat already."_tr)
+                                                  .With(ShownWhen(nobodyLeft))})}))
       .BuildOn(picker->Self());
   return *picker;
 }

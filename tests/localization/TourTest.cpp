@@ -1,0 +1,254 @@
+// Tours of everything that a player can be shown, with the proofreader watching.
+#include "driver/Autoplayer.h"
+#include "localization/Proofreader.h"
+#include "localization/Translate.h"
+#include "match/SaveController.h"
+#include "menus/MenuGuiController.h"
+#include "menus/lobby/PlayerLeftPanel.h"
+#include "presentation/InputController.h"
+#include "rules/AtTheTable.h"
+#include "tutorial/Pupil.h"
+
+namespace commonwood {
+namespace {
+
+constexpr const char* kName = Proofreader::kNickname;
+
+class MenuTour : public testing::Test {
+ protected:
+  void Visit(std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) {
+      game.Click(button);
+      reader.Look(
+          fmt::format("{}{:02}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++stops));
+    }
+  }
+
+  void Glance(const Link<Object>& panel) {
+    panel->SetActive(true);
+    reader.Look(panel->name);
+    panel->SetActive(false);
+  }
+
+  driver::GameDriver game;
+  Proofreader reader{game};
+  int stops = 0;
+};
+
+TEST_F(MenuTour, Alone) {
+  App().settings.Set("WebPage", "https://example.org/");
+  game.WaitFor("NicknameField");
+  reader.Look("Welcome");
+  game.ToMainMenu(kName);
+  Visit({"Options", "Back", "Play", "NextWorld", "Continue"});
+  Menu().ToMainMenu();
+  Visit({"Friends", "Back", "Invitations", "Back", "Play online", "Back", "Local play"});
+  Menu().AddLobby(fmt::format("4-1-{}-2", kName), "10.0.0.2");
+  Visit({"Quick match", "ChangeSeat", "ChangeSeat", "Find opponents"});
+  game.Run(21);
+  reader.Look("WaitingRoom");
+  Visit({"ReadyButton"});
+}
+
+TEST_F(MenuTour, WithFriends) {
+  game.ToMainMenu(kName);
+  MenuGuiController& menu = Menu();
+  Hub().friendId = "WM8W4MW0M";
+  menu.AddFriend({kName, "A"});
+  menu.AddFriendRequest({kName, "B"});
+  menu.AddFriendPending({kName, "C"});
+  menu.AddInvitation({kName, "A", "Region_001", 2});
+  menu.UpdateFriendsGUI();
+  menu.UpdateInvitationsGUI();
+  Visit({"Options", "Back", "Friends", "CopyId", "RemoveFriend", "Back", "Invitations", "Back"});
+
+  MatchData match;
+  match.ID = 4;
+  match.empty = false;
+  match.withFriends = true;
+  for (const std::string id : {"A", "B", "bot_1"}) {
+    match.players.push_back(
+        std::make_shared<Player>(Player{.nombre = kName, .id = id, .isBot = id == "bot_1"}));
+  }
+  MatchData forgotten = match;
+  forgotten.ID = 5;
+  Hub().saveController->StoreSlots({match, forgotten, {}});
+  menu.CurrentMatchesLoader();
+  game.Run(11);
+  menu.matchDatas[4] = {match, {kName, kName}};
+  menu.matchDatasReady = true;
+  reader.Look("Slots");
+  Visit({"Delete", "With friends", "Continue", "ChooseFriend", "PickFriend", "ChangeSeat"});
+  game.Click(*game.WaitFor("Seat2").Find("ChooseFriend"));
+  reader.Look("NoFriendLeft");
+  game.Click("Back");
+  Visit({"ChangeSeat"});
+}
+
+TEST_F(MenuTour, Messages) {
+  game.ToMainMenu(kName);
+  MenuGuiController& menu = Menu();
+  menu.playerLeft->Load(kName);
+  for (const Link<Object>& panel :
+       {menu.canvas[MenuGuiController::kDisconnected], menu.canvas[MenuGuiController::kTimeOut],
+        menu.lobbyFull, menu.NoEmptySlotPanel, menu.OwnerLeft, Link(menu.playerLeft->Self())}) {
+    Glance(panel);
+  }
+  menu.menu->SetActive(false);
+  for (const Link<Object>& panel : {menu.askMenu, menu.waitingServer}) Glance(panel);
+
+  for (const auto& [title, body] : {std::pair{"Friend Request", "PushNotificationFriend"},
+                                    {"Firend Response", "PushNotificationFriendRequest"},
+                                    {"Invitation to Game", "PushNotificationMatch"},
+                                    {"%P% accept ", "%P% accept the invitation to play"},
+                                    {"%P% refuse ", "%P% refuse the invitation to play"}}) {
+    Hub().ShowPushNotification(Translate::Text(title, kName), Translate::Text(body, kName));
+    reader.Look("Banner");
+    game.Run(6);
+  }
+}
+
+class MatchTour : public AtTheTable {
+ protected:
+  MatchTour() { Bot().nombre = kName; }
+
+  void Visit(std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) {
+      app.Click(button);
+      reader.Look(button);
+    }
+  }
+
+  Proofreader reader{app};
+};
+
+TEST_F(MatchTour, Choices) {
+  Me().reserve.trunk = 0;
+  Rig("flower-d", "bud-d bud-f bud-n bud-p");
+  reader.Look("Excuses");
+  Me().reserve.trunk = 1;
+  Me().reserve.commonBranches = 1;
+  Rig("joker flute leaf-d bud-d", "bud-p bud-f bud-n leaf-p");
+  Visit({"GrowOption", "BackButton", "DrawOption"});
+  TapRiver("bud-f bud-n bud-p");
+  reader.Look("TooMany");
+  Visit({"BackButton", "PlayOption"});
+  TapHand("joker");
+  reader.Look("Joker");
+  Visit({"JokerBranch"});
+  TapHand("leaf-d");
+  reader.Look("Pair");
+  TapHand("bud-d flute");
+  ConfirmPlay();
+  reader.Look("Placing");
+  for (int piece = 0; piece < 2; ++piece) {
+    app.Click("Slot");
+    app.Run(2);
+  }
+  Visit({"FinishButton", "ReminderBack"});
+  app.Click(app.CanClick("FaunButton") ? "FaunButton" : "FaunZoomButton");
+  app.WaitFor("FaunPanel");
+  reader.Look("Faun");
+}
+
+TEST_F(MatchTour, FruitAndNaiad) {
+  Grow(TipoPieza::bud, 1);
+  Rig("flower-n", "leaf-d bud-f bud-n bud-p", kDryad, kNaiad);
+  app.Click("PlayOption");
+  TapHand("flower-n");
+  ConfirmPlay();
+  reader.Look("FruitOrFlower");
+  Visit({"ChooseLeft", "Slot"});
+  app.Run(2);
+  Visit({"NaiadButton"});
+  Await(State::Spirit);
+  reader.Look("Naiad");
+  TapRiver("leaf-d");
+  app.Click("DrawButton");
+  app.Run(6);
+}
+
+TEST_F(MatchTour, Growing) {
+  Rig("leaf-d", "bud-d bud-f bud-n bud-p");
+  app.Click("GrowOption");
+  app.Run(2);
+  app.Click("Slot");
+  AwaitTurnOf(Bot());
+}
+
+TEST_F(MatchTour, DryadAndPegee) {
+  Rig("leaf-f flute", "bud-d bud-f bud-n bud-p", kDryad, kPegee);
+  app.Click("PlayOption");
+  TapHand("leaf-f flute");
+  ConfirmPlay();
+  Visit({"Slot"});
+  app.Run(2);
+  app.Click("PegeeButton");
+  app.WaitFor("PegeePanel");
+  reader.Look("Pegee");
+}
+
+TEST_F(MatchTour, Discarding) {
+  Rig("leaf-d leaf-f leaf-n leaf-p branch-d branch-f", "bud-d bud-f bud-n bud-p");
+  app.Click("DrawOption");
+  TapRiver("bud-d bud-f");
+  app.Click("DrawButton");
+  app.WaitFor("Choose cards to discard");
+  TapHand("leaf-d leaf-f");
+  reader.Look("Discarding");
+  app.Click("DiscardButton");
+  app.WaitFor("EnemyTurn");
+  Hub().inputController->TreeZoom(true);
+  reader.Look("TreeZoom");
+}
+
+TEST_F(MatchTour, Dialogs) {
+  for (const auto& [spirit, count] : {std::pair{false, true}, {true, false}, {true, true}}) {
+    Gui().ShowError(spirit, count);
+    reader.Look("Error");
+    app.Click("ErrorContinue");
+  }
+  Hub().leaveplayer = Hub().playerController->enemies.at(0);
+  Gui().EnemyLeave(Bot());
+  reader.Look("Left");
+  Visit({"MenuButton", "ResumeButton"});
+  Gui().ShowDisconnected();
+  reader.Look("Disconnected");
+  SetActive(Gui().errorPanels, false);
+
+  const auto showResult = [this](const char* name) {
+    Gui().victoryPanel->SetActive(false);
+    Gui().ShowVictory();
+    reader.Look(name);
+  };
+  showResult("Draw");
+  Bot().reserve = {0, 0, 0, 0, 0, 0, 0};
+  showResult("Lost");
+  std::swap(Bot().reserve, Me().reserve);
+  showResult("Won");
+}
+
+TEST(AutoplayTour, FourSeats) {
+  driver::GameDriver game;
+  Proofreader reader(game);
+  game.ToMainMenu(kName);
+  game.StartSoloMatch(3);
+  const auto player = driver::MakeAutoplayer("careful", game, 3);
+  while (Time().unscaledNow < 240) player->Act();
+  reader.Look("Grown");
+}
+
+TEST(TutorialTour, EveryExplanation) {
+  Pupil pupil;
+  Proofreader reader(pupil);
+  const Callout* last = nullptr;
+  int page = 0;
+  pupil.onReading = [&](const Callout& callout) {
+    if (std::exchange(last, &callout) != &callout) reader.Look(fmt::format("Tutorial{:02}", ++page));
+  };
+  pupil.Enrol();
+  pupil.Learn();
+}
+
+}  // namespace
+}  // namespace commonwood
