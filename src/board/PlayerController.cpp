@@ -6,7 +6,7 @@
 namespace commonwood {
 namespace {
 
-constexpr std::string_view kBotPrefix = "bot_";
+
 
 bool WasMadeABot(const PlayerPtr& seat) { return seat->id.starts_with(kBotPrefix); }
 

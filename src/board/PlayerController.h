@@ -8,6 +8,9 @@
 
 namespace commonwood {
 
+/// The id of a seat that was created as a bot begins so.
+inline constexpr std::string_view kBotPrefix = "bot_";
+
 /// The seats of a match: creates them, deals their first cards, and knows who plays after whom.
 /// Lookups never fail: whatever matches no opponent yields the local seat.
 class PlayerController : public Component {

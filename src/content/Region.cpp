@@ -1,6 +1,6 @@
 #include "content/Region.h"
+#include "platform/Strings.h"
 
-#include <charconv>
 #include <cstdint>
 
 namespace commonwood {
@@ -8,10 +8,8 @@ namespace commonwood {
 std::string WorldName(const std::string& regionId) {
   const size_t underscore = regionId.find('_');
   if (underscore == std::string::npos) return {};
-  std::uint16_t number = 0;
-  const char* last = regionId.data() + regionId.size();
-  const auto [end, error] = std::from_chars(regionId.data() + underscore + 1, last, number);
-  return error == std::errc{} && end == last ? "world" + std::to_string(number + 1) : "";
+  const auto number = platform::ParseNumber<std::uint16_t>(regionId.substr(underscore + 1));
+  return number ? "world" + std::to_string(*number + 1) : "";
 }
 
 }  // namespace commonwood

@@ -1,4 +1,5 @@
 #include "localization/LanguageTable.h"
+#include "platform/Strings.h"
 
 #include <algorithm>
 
@@ -13,13 +14,6 @@ constexpr std::array<std::string_view, 4> kBreaks{"*_*", "*_* ", " *_*", " *_* "
 const Language* FindLanguage(std::string_view name) {
   const auto* const found = std::ranges::find(kLanguages, name, &Language::name);
   return found == kLanguages.end() ? nullptr : found;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
 }
 
 LanguageTable::LanguageTable(std::string_view tsv) {
@@ -41,10 +35,10 @@ const std::string* LanguageTable::Find(std::string_view language, const std::str
   if (!known) return nullptr;
   const auto& column = columns[static_cast<std::size_t>(known - kLanguages.data())];
 
-  std::string normal = ReplaceAll(text, "\r", "");
-  for (const std::string_view spaced : {" \n ", " \n", "\n "}) normal = ReplaceAll(normal, spaced, "\n");
+  std::string normal = platform::ReplaceAll(text, "\r", "");
+  for (const std::string_view spaced : {" \n ", " \n", "\n "}) normal = platform::ReplaceAll(normal, spaced, "\n");
   for (const std::string_view mark : kBreaks) {
-    if (const auto found = column.find(ReplaceAll(normal, "\n", mark)); found != column.end())
+    if (const auto found = column.find(platform::ReplaceAll(normal, "\n", mark)); found != column.end())
       return &found->second;
   }
   return nullptr;
@@ -55,7 +49,7 @@ std::string LanguageTable::Lookup(std::string_view language, const std::string& 
   if (!found) return text;
   std::string translation = *found;
   for (auto mark = kBreaks.rbegin(); mark != kBreaks.rend(); ++mark)
-    translation = ReplaceAll(translation, *mark, "\n");
+    translation = platform::ReplaceAll(translation, *mark, "\n");
   return translation;
 }
 

@@ -50,7 +50,4 @@ class LanguageTable {
   std::array<std::unordered_map<std::string, std::string>, kLanguages.size()> columns;
 };
 
-/// `text` with every `from` replaced by `to`.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-
 }  // namespace commonwood

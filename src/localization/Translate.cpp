@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -27,7 +28,7 @@ std::optional<std::string> Translate::Localize(const std::string& mString) const
 }
 
 std::string Translate::Text(const std::string& key, const std::string& name) {
-  return ReplaceAll(instance ? instance->Localize(key).value_or(key) : key, "%P%", name);
+  return platform::ReplaceAll(instance ? instance->Localize(key).value_or(key) : key, "%P%", name);
 }
 
 std::string Translate::NormalizeLenguage(const std::string& localLanguage) {

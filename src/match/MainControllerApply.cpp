@@ -13,6 +13,7 @@
 #include "online/TextValues.h"
 #include "presentation/InGameGuiController.h"
 #include "rules/Game.h"
+#include "board/tree/FindOnTree.h"
 
 namespace commonwood {
 namespace {
@@ -109,16 +110,10 @@ void MainController::PlacePieces(std::vector<TreeEntry> pending, bool grow) {
 }
 
 bool MainController::TryPlace(const std::string& id, PlayerColor color, bool grow) {
-  if (id.empty()) return false;
-  const auto& pieces = gameController->GetPieces();
-  const std::string parentId = id.substr(0, id.size() - 1);
-  const auto parent = std::ranges::find(pieces, parentId, [](const Link<Piece>& piece) { return piece->id; });
-  const int slot = id.back() - '0';
-  if (parent == pieces.end() || slot < 0 || slot >= std::ssize((*parent)->placeHolder)) return false;
-
-  PlaceHolder& place = *(*parent)->placeHolder[slot];
-  place.parent = *parent;
-  gameController->tree->SetPiece(place, color, grow);
+  PlaceHolder* slot = FindSlot(id);
+  if (!slot) return false;
+  slot->parent = FindPiece(id.substr(0, id.size() - 1));
+  gameController->tree->SetPiece(*slot, color, grow);
   return true;
 }
 
@@ -160,9 +155,11 @@ void MainController::ShowHand(const std::vector<std::string>& cards) {
 void MainController::ProcessDataAction(int recordVersion, const std::string& data,
                                        const std::string& sender) {
   Log("version: {} turno: {}", recordVersion, sender);
-  if (std::optional<MatchData> record = ReadRecord(data)) {
-    StartRoutine(FollowPeerRecord(recordVersion, std::move(*record), sender));
-  }
+  std::optional<MatchData> record = ReadRecord(data);
+  if (!record) return;
+  if (record->ID != matchId) return Log("Ignored a record of match {}", record->ID);
+  if (!record->FindSeat(sender)) return LogError("Dropped a match record: its sender has no seat");
+  StartRoutine(FollowPeerRecord(recordVersion, std::move(*record), sender));
 }
 
 Routine MainController::FollowPeerRecord(int recordVersion, MatchData record, std::string sender) {
@@ -171,8 +168,8 @@ Routine MainController::FollowPeerRecord(int recordVersion, MatchData record, st
   Parsing = true;
   if (std::exchange(version, recordVersion) != recordVersion) ApplyRecord(record);
   activePlayer = sender == playerController->GetPlayerId();
-  if (playerController->GetWinner()) {
-    GamegUIController->ShowVictory();
+  if (MatchIsOver()) {
+ GamegUIController->ShowVictory();
     Parsing = false;
   } else {
     DoTurno(sender, false);

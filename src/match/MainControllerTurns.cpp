@@ -5,6 +5,7 @@
 #include "presentation/InGameGuiController.h"
 #include "presentation/InputController.h"
 #include "rules/Game.h"
+#include "online/TextValues.h"
 
 namespace commonwood {
 namespace {
@@ -31,8 +32,8 @@ void MainController::ToGame() {
   lastVersion = -2;
   if (!restart) version = -2;
   if (!withFriends) {
-    // The lobby's other members are played here, as bots.
-    EnemyBots += playersNum;
+    // The lobby's other members are played here, as bots. A store's lobby can hold more than the table.
+    EnemyBots = std::min(EnemyBots + playersNum, kMaxSeats - 1);
     gameId = -1;
     matchId = -2;
   }
@@ -160,7 +161,7 @@ void MainController::BeginOtherTurn(bool leave) {
   inputController->EnableTreeButton();
   inputController->SetZoom(false);
   if (!leave) GamegUIController->EnemyTurn(seat);
-  Log("owner: {} enemigo es IA {}", ImOwner() ? "True" : "False", seat.IsBot() ? "True" : "False");
+  Log("owner: {} enemigo es IA {}", FlagText(ImOwner()), FlagText(seat.IsBot()));
   if (inMultiplayer && !(ImOwner() && seat.IsBot())) return;
   online.turnTaken = true;
   gameController->DoTurn(seat);

@@ -5,6 +5,7 @@
 
 #include "online/TextValues.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -32,12 +33,12 @@ void SaveData::Load(const std::string& id, std::string& value, const std::string
 
 void SaveData::Load(const std::string& id, int& value, int defaultValue) {
   const std::string* stored = Find(id);
-  value = stored ? ParseNumber<int>(*stored).value_or(defaultValue) : defaultValue;
+  value = stored ? platform::ParseNumber<int>(*stored).value_or(defaultValue) : defaultValue;
 }
 
 void SaveData::Load(const std::string& id, float& value, float defaultValue) {
   const std::string* stored = Find(id);
-  const auto number = stored ? ParseNumber<float>(*stored) : std::nullopt;
+  const auto number = stored ? platform::ParseNumber<float>(*stored) : std::nullopt;
   value = number && std::isfinite(*number) ? *number : defaultValue;
 }
 

@@ -60,6 +60,7 @@ void MenuGuiController::ShowScreen(ScreenIndex screen) {
 }
 
 void MenuGuiController::ToMainMenu() {
+  if (Hub().InLobby()) QuitRoom();
   RemoveDisconnectHooks();
   menu->SetActive(true);
   solo = false;
@@ -86,6 +87,7 @@ void MenuGuiController::toWorldSelection(bool isSolo) {
 }
 
 void MenuGuiController::SetToDisconnect() {
+  RemoveDisconnectHooks();
   Hub().disconnected.AddListener(*this, [this] { ShowDisconnectMsg(); });
   Hub().disconnectedButton.AddListener(*this, [this] { ToMainMenu(); });
 }

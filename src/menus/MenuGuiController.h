@@ -60,6 +60,8 @@ class MenuGuiController : public Component {
   void ToLobbyList();
   void ShowTimeOut();
   void ShowDisconnectMsg();
+  /// Until the player is back in the main menu, a lost connection shows its message, which leads there.
+  void SetToDisconnect();
   void ShowNoEmptySlot();
   void ShowFriends(Slot& slot);
 
@@ -164,7 +166,7 @@ class MenuGuiController : public Component {
   void OnApplicationFocus(bool focused) override;
 
  private:
-  void SetToDisconnect();
+  void QuitRoom();
   void ShowLoginPanel(const Link<Object>& panel);
   Routine WaitPlatform(bool local);
   Routine WaitingConnected();

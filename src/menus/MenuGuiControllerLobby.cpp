@@ -21,19 +21,29 @@ void MenuGuiController::ToLobby() {
 }
 
 void MenuGuiController::LeaveLobby() {
+  const bool toList = inTransportRoom;
+  QuitRoom();
+  if (toList) {
+    ToLobbyList();
+  } else if (Hub().withFriends) {
+    toWorldSelection(false);
+  } else {
+    ContinueFromWorldSelection();
+  }
+}
+
+/// Forgets the room's members, and tells them.
+void MenuGuiController::QuitRoom() {
   Hub().ResetLobby();
   players.clear();
   OwnerLeft->SetActive(false);
   playerLeft->Self().SetActive(false);
   if (inTransportRoom) {
     Hub().LeaveMatch();
-    return ToLobbyList();
+  } else if (Hub().withFriends) {
+    if (Hub().ImOwner()) Server().DeleteInvitation();
+    Server().PlayerLeft(Hub().roomId);
   }
-  if (!Hub().withFriends) return ContinueFromWorldSelection();
-
-  if (Hub().ImOwner()) Server().DeleteInvitation();
-  Server().PlayerLeft(Hub().roomId);
-  toWorldSelection(false);
 }
 
 void MenuGuiController::AddPlayer(const PlayerPtr& p, bool local) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "online/TextValues.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 
@@ -23,7 +24,7 @@ std::string Payload::Text() const {
 }
 
 int Payload::Integer() const {
-  if (const auto number = ParseNumber<int>(Text())) return *number;
+  if (const auto number = platform::ParseNumber<int>(Text())) return *number;
   throw PayloadError("expected a whole number");
 }
 

@@ -117,7 +117,7 @@ void OnFriendsPending(const Payload& event) {
 void OnInvitations(const Payload& event) {
   const auto invitations = Each(event["rows"], [](const Payload& row) {
     const int bots = row["bots"].Integer();
-    if (bots < 0 || bots > 2) throw PayloadError("two friends leave room for two bots at most");
+    if (bots < 0 || bots > kMaxSeats - 2) throw PayloadError("two friends leave room for two bots at most");
     return BDController::Invitation{row["nickname"].Text(), row["private_id"].Text(), row["world"].Text(), bots};
   });
   Hub().ClearInvitations();

@@ -1,4 +1,5 @@
 #include "online/TypedJson.h"
+#include "platform/Strings.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +7,6 @@
 #include <tuple>
 #include <utility>
 
-#include "localization/LanguageTable.h"
 
 namespace commonwood {
 namespace {
@@ -287,7 +287,7 @@ void CheckProportions(std::string_view text) {
 /// No '@' is left in the text, so the "@_@" that stands for a quote on the way to the server is never
 /// ambiguous.
 std::string Dump(const Json& json) {
-  return ReplaceAll(json.dump(-1, ' ', false, Json::error_handler_t::replace), "@", "\\u0040");
+  return platform::ReplaceAll(json.dump(-1, ' ', false, Json::error_handler_t::replace), "@", "\\u0040");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "match/MainController.h"
 #include "online/AndroidClient.h"
 #include "online/MultiplayerController.h"
-#include "online/TextValues.h"
+#include "platform/Strings.h"
 
 namespace commonwood::web {
 namespace {
@@ -13,17 +13,17 @@ using Texts = std::vector<std::string>;
 
 constexpr std::string_view kError = "error";
 
-bool IsOneEndedLine(const std::string& answer) { return Split(answer, '\n').size() == 2; }
+bool IsOneEndedLine(const std::string& answer) { return platform::Split(answer, '\n').size() == 2; }
 
 /// The non-empty lines other than "error".
 Texts Lines(const std::string& answer) {
-  Texts lines = Split(answer, '\n');
+  Texts lines = platform::Split(answer, '\n');
   std::erase_if(lines, [](const std::string& line) { return line.empty() || line == kError; });
   return lines;
 }
 
 Texts LinesBeforeError(const std::string& answer) {
-  Texts lines = Split(answer, '\n');
+  Texts lines = platform::Split(answer, '\n');
   lines.erase(std::ranges::find(lines, kError), lines.end());
   std::erase(lines, "");
   return lines;
@@ -32,7 +32,7 @@ Texts LinesBeforeError(const std::string& answer) {
 /// The fields of every line that has enough of them.
 std::vector<Texts> Rows(const Texts& lines, std::size_t fields) {
   std::vector<Texts> rows;
-  for (const std::string& line : lines) rows.push_back(Split(line, ';'));
+  for (const std::string& line : lines) rows.push_back(platform::Split(line, ';'));
   if (const auto dropped = std::erase_if(rows, [fields](const Texts& row) { return row.size() < fields; })) {
     LogWarning("Dropped {} garbled lines of the web database's answer", dropped);
   }
@@ -65,7 +65,7 @@ std::string SignedInId() {
 }
 
 std::optional<int> SoleNumber(const std::string& answer) {
-  const auto number = IsOneEndedLine(answer) ? ParseNumber<int>(Split(answer, '\n').front()) : std::nullopt;
+  const auto number = IsOneEndedLine(answer) ? platform::ParseNumber<int>(platform::Split(answer, '\n').front()) : std::nullopt;
   if (!number) LogWarning("Dropped the web database's answer: it is no number");
   return number;
 }
@@ -98,7 +98,7 @@ void TakeParticipants(const std::string& answer) {
 void TakeMatch(const std::string& answer) {
   for (const Texts& row : Rows(Lines(answer), 6)) {
     const std::string &record = row[1], &seat = row[3], &owner = row[5];
-    const std::optional<int> version = ParseNumber<int>(row[4]);
+    const std::optional<int> version = platform::ParseNumber<int>(row[4]);
     if (!version || (*version != Hub().version && !Follow(record, seat, *version))) {
       LogWarning("Dropped a stored match that can't be followed");
       continue;

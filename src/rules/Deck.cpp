@@ -1,8 +1,8 @@
 #include "rules/Deck.h"
+#include "platform/Strings.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 
 namespace commonwood {
 namespace {
@@ -15,10 +15,7 @@ int Copies(int kind) { return kind < 16 ? 5 - kind / 4 : 6; }
 std::string CardId(int kind) { return fmt::format("Card_0{:02}", kind); }
 
 int CardNumber(std::string_view id) {
-  const std::string_view digits = id.substr(id.find('_') + 1);
-  int number = -1;
-  std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  return number;
+  return platform::ParseNumber<int>(id.substr(id.find('_') + 1)).value_or(-1);
 }
 
 CardIds FullDeck() {

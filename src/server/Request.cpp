@@ -1,12 +1,11 @@
 #include "server/Request.h"
+#include "platform/Strings.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
-#include <ranges>
 #include <set>
 
 namespace server {
@@ -26,23 +25,10 @@ bool IsLine(std::string_view text, size_t longest) {
 
 bool IsId(std::string_view text) { return !text.empty() && IsLine(text, kLongestId); }
 
-std::vector<std::string> Split(std::string_view ids) {
-  std::vector<std::string> parts;
-  for (const auto part : std::views::split(ids, ';')) parts.emplace_back(part.begin(), part.end());
-  return parts;
-}
-
 bool AreIds(std::string_view text) {
   if (text.empty() || std::ranges::count(text, ';') >= std::ptrdiff_t{kMostIds}) return false;
-  const std::vector<std::string> ids = Split(text);
+  const std::vector<std::string> ids = platform::Split(text, ';');
   return std::ranges::all_of(ids, IsId) && std::set(ids.begin(), ids.end()).size() == ids.size();
-}
-
-std::optional<int> ToInteger(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -52,7 +38,7 @@ bool HasForm(std::string_view text, Form form) {
     case Form::Self: return IsLine(text, kLongestId);
     case Form::Id: return IsId(text);
     case Form::Ids: return AreIds(text);
-    case Form::Integer: return text.size() <= kLongestId && ToInteger(text).has_value();
+    case Form::Integer: return text.size() <= kLongestId && platform::ParseNumber<int>(text).has_value();
     case Form::Flag: return text == "True" || text == "False";
     case Form::Nickname: return !text.empty() && IsLine(text, kLongestNickname);
     case Form::Line: return IsLine(text, kLongestLine);
@@ -66,9 +52,9 @@ const std::string& Request::Text(const char* member) const {
   return payload.at(member).get_ref<const std::string&>();
 }
 
-int Request::Integer(const char* member) const { return ToInteger(Text(member)).value(); }
+int Request::Integer(const char* member) const { return platform::ParseNumber<int>(Text(member)).value(); }
 
-std::vector<std::string> Request::Ids(const char* member) const { return Split(Text(member)); }
+std::vector<std::string> Request::Ids(const char* member) const { return platform::Split(Text(member), ';'); }
 
 std::string Request::TypedId(const char* member) const {
   std::string id;

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "match/MainController.h"
 #include "rules/Game.h"
-#include "tutorial/ScriptedPiece.h"
+#include "board/tree/FindOnTree.h"
 
 namespace commonwood {
 namespace {

@@ -9,7 +9,7 @@
 #include "presentation/InGameGuiController.h"
 #include "presentation/InputController.h"
 #include "rules/Game.h"
-#include "tutorial/ScriptedPiece.h"
+#include "board/tree/FindOnTree.h"
 
 namespace commonwood {
 namespace {
@@ -92,12 +92,12 @@ void TutorialController::GenerateInitialTree(int number) {
 }
 
 void TutorialController::AddPiece(const std::string& idPieza, bool grow) {
-  const ScriptedPiece piece(idPieza);
+  const TreeEntry piece = TreeEntry::Parse(idPieza);
   Hub().TryPlace(piece.id, piece.color, grow);
 }
 
 void TutorialController::QuitPiece(const std::string& idPieza, Player& player) {
-  const ScriptedPiece piece(idPieza);
+  const TreeEntry piece = TreeEntry::Parse(idPieza);
   const PlaceHolder* slot = FindSlot(piece.id);
   --player.reserve.Counter(slot ? slot->tipo : TipoPieza::branch, piece.color == PlayerColor::none);
 }

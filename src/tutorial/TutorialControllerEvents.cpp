@@ -12,6 +12,7 @@
 #include "rules/Game.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialEvent.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -136,14 +137,14 @@ Routine TutorialController::DoEvent_Initial(int n) {
 Routine TutorialController::DoEvent_FaunoAppears(int n) {
   co_await EndOfFrame();
   LogWarning("evento aparición fauno");
-  Rules().EnableSpiritTerra(WholeNumber(DataOf(n).at(0)).value());
+  Rules().EnableSpiritTerra(platform::ParseNumber<int>(DataOf(n).at(0)).value());
   co_await MoveOnAfter(TimeOf(n));
 }
 
 Routine TutorialController::DoEvent_PeegeeAppears(int n) {
   co_await EndOfFrame();
   LogWarning("evento aparición fauno");
-  Rules().EnableSpiritAqua(WholeNumber(DataOf(n).at(0)).value());
+  Rules().EnableSpiritAqua(platform::ParseNumber<int>(DataOf(n).at(0)).value());
   co_await MoveOnAfter(TimeOf(n));
 }
 
@@ -351,9 +352,8 @@ Routine TutorialController::DoEvent_DrawRiverCard(int n) {
   LogWarning("evento seleccionar robo");
   if (Data->eventDatas.at(n).times.size() != 3) {
     LogError(
-        "SE DEBEN PONER EN TIME [{}] 3 tiempos (espera hasta reponer ribera, tiempo entre carta de la "
-        "ribera, "
-        "tiempo hasta pasar)",
+        "SE DEBEN PONER EN TIME [{}] 3 tiempos "
+"(espera hasta reponer ribera, tiempo entre carta de la ribera, tiempo hasta pasar)",
         n);
     co_return NextNode();
   }

@@ -1,9 +1,9 @@
 #include "tutorial/TutorialEvent.h"
 
 #include <array>
-#include <charconv>
 
 #include "board/Vocabulary.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 
@@ -22,18 +22,9 @@ TutorialEvent EventOfNumber(int number) {
   return number >= 0 && number < kTutorialEvents ? kEvents[number] : Missing;
 }
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
-
 std::optional<bool> NamesTerra(std::string_view entry) {
-  const std::size_t underscore = entry.find('_');
-  if (underscore == std::string_view::npos) return std::nullopt;
-  entry.remove_prefix(underscore + 1);
-  const std::optional<int> spirit = WholeNumber(entry.substr(0, entry.find('_')));
+  const std::vector<std::string> parts = platform::Split(entry, '_');
+  const std::optional<int> spirit = parts.size() > 1 ? platform::ParseNumber<int>(parts[1]) : std::nullopt;
   if (!spirit) return std::nullopt;
   return *spirit < static_cast<int>(cardSpirit::naiade);
 }

@@ -32,8 +32,6 @@ enum class TutorialEvent {
 
 TutorialEvent EventOfNumber(int number);
 
-/// Nothing unless the whole text is one.
-std::optional<int> WholeNumber(std::string_view text);
 /// Whether a spirit entry, such as "Terra_1", stands for the Terra figure; nothing when it can't be read.
 std::optional<bool> NamesTerra(std::string_view entry);
 

@@ -5,9 +5,10 @@
 
 #include "platform/Assets.h"
 #include "rules/Deck.h"
-#include "tutorial/ScriptedPiece.h"
 #include "tutorial/TutorialEvent.h"
 #include "tutorial/TutorialScript.h"
+#include "platform/Strings.h"
+#include "match/MatchData.h"
 
 namespace commonwood {
 namespace {
@@ -170,15 +171,15 @@ class Reader {
       case Needs::kSpirit: return NamesTerra(text).has_value();
       case Needs::kFigure: break;
     }
-    const int position = WholeNumber(text).value_or(-1);
+    const int position = platform::ParseNumber<int>(text).value_or(-1);
     return position >= 0 && position < kFiguresOfAKind;
   }
 
   /// Only the script's own pieces can be built on: those that sprout from a new trunk are random.
   bool Plant(const std::string& text) {
-    const ScriptedPiece piece(text);
-    const bool readable = !piece.id.empty() && WholeNumber(piece.id.substr(piece.id.size() - 1)) &&
-                          text == fmt::format("{}:{}", piece.id, ToString(piece.color));
+    const TreeEntry piece = TreeEntry::Parse(text);
+    const bool readable = !piece.id.empty() && platform::ParseNumber<int>(piece.id.substr(piece.id.size() - 1)) &&
+                          text == piece.Text();
     return readable && tree.contains(piece.id.substr(0, piece.id.size() - 1)) && tree.insert(piece.id).second;
   }
 

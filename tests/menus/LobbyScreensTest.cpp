@@ -13,6 +13,7 @@
 #include "menus/slots/MatchGUI.h"
 #include "menus/slots/SalaPlayer.h"
 #include "menus/slots/SlotDate.h"
+#include "menus/lobby/LobbyController.h"
 
 // The online screens without a server: what it would send is handed to the menu directly.
 namespace commonwood {
@@ -82,6 +83,13 @@ TEST_F(LobbyScreens, AQuickMatchFillsUpAndItsBotsKeepTheirNames) {
   ASSERT_TRUE(RunUntil([] { return Hub().ready; }));
   EXPECT_EQ(Hub().playerController->GetEnemies().size(), 3U);
   for (const std::string& name : names) EXPECT_TRUE(Sees(name));
+}
+
+TEST_F(LobbyScreens, NoOpponentTakesANicknameThatIsABotsId) {
+  OpenQuickMatchRoom();
+  WaitFor("LobbyRoom").Get<LobbyController>()->names = {"bot_1", "bot_2", "bot_3", "bot_4", "Ann", "Ben"};
+  ASSERT_TRUE(RunUntil(OthersAreReady));
+  for (const auto& row : Menu().players) EXPECT_THAT(row->GetId(), testing::AnyOf("", "Ann", "Ben"));
 }
 
 TEST_F(LobbyScreens, LeavingTheRoomStopsItsCountdown) {

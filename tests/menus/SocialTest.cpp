@@ -7,6 +7,7 @@
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
 #include "platform/TestClient.h"
+#include "board/PlayerController.h"
 
 // The menu against the real server, with scripted clients as the other players.
 namespace commonwood {
@@ -177,6 +178,21 @@ TEST_F(Social, ALoginThatGetsNoAnswerGoesOnWithoutOne) {
   EXPECT_TRUE(game.Sees("WaitingServer"));
   game.WaitFor("Play", 11);
   server.Kill();
+}
+
+TEST_F(Social, AGuestWhoLosesTheServerIsToldAndTakesNobodyAlongFromTheRoom) {
+  ann.Invite();
+  game.Click("Invitations");
+  game.Click("AcceptInvitation", 300);
+  ann.Await("PlayerConnected");
+  ann.Tell("SendPlayerData", {{"id", ann.id}, {"nombre", "Ann"}, {"color", "0"}, {"ready", "False"}, {"room", ann.id}});
+  Await([] { return Hub().players.size() == 2; });
+
+  server.Kill();
+  game.WaitFor("Disconnected", 300);
+  game.Click("OK");
+  game.StartSoloMatch(1);
+  EXPECT_EQ(Hub().playerController->GetEnemies().at(0)->id, "bot_1");
 }
 
 TEST_F(Social, ALostConnectionEndsTheOnlineFlowOnce) {

@@ -58,6 +58,13 @@ TEST(PeerMessages, LeadFromTheLobbyIntoAMatchAndOnlyMembersAreHeard) {
   ASSERT_EQ(hub.playerController->GetEnemies().size(), 1U);
 
   MatchData record = MsgSender::DeserializeData(MsgSender::Serialize(*hub.GenerateGameData())).value();
+  MatchData foreign = record;
+  foreign.ID = 7;
+  receive(GameDataAction("robin", 2, MsgSender::Serialize(foreign)));
+  receive(GameDataAction("stranger", 2, MsgSender::Serialize(record)));
+  game.Run(0.1F);
+  EXPECT_NE(hub.version, 2);
+
   std::swap(record.river.front(), record.deck.front());
   receive(GameDataAction("robin", 3, MsgSender::Serialize(record)));
   ASSERT_TRUE(game.RunUntil([&] { return turns == 2; }));

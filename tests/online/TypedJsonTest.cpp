@@ -7,6 +7,7 @@
 #include "../match/SampleRecord.h"
 #include "localization/LanguageTable.h"
 #include "online/TextValues.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -89,7 +90,7 @@ TEST(TypedJson, BadTextIsAnError) {
            recordWith(R"("deck":["a"])"),
            recordWith(R"("deck":{"$type":"List[[String, Core]], Core"})"),
            recordWith(R"("players":{"$type":"List[[Player, Commonwood]], Core","$values":[null]})"),
-           ReplaceAll(ToTypedJson(SampleRecord()), R"("color":1)", R"("color":5)"),
+           platform::ReplaceAll(ToTypedJson(SampleRecord()), R"("color":1)", R"("color":5)"),
            recordWith("\"world\":\"\xff\""),
            recordWith("\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + ",\"b\":0"),
            recordWith("\"world\":\"" + std::string(5'000'000, 'x') + '"'),

@@ -9,7 +9,7 @@
 #include "engine/input/Listeners.h"
 #include "localization/Translate.h"
 #include "rules/Game.h"
-#include "tutorial/ScriptedPiece.h"
+#include "board/tree/FindOnTree.h"
 #include "tutorial/TutorialEvent.h"
 
 namespace commonwood {
@@ -35,7 +35,7 @@ class Referee {
     using enum TutorialEvent;
     switch (EventOfNumber(event)) {
       case PlayCards: return CardsPlayed();
-      case PlacePiece: return PiecePlaced(ScriptedPiece(data.at(0)));
+      case PlacePiece: return PiecePlaced(TreeEntry::Parse(data.at(0)));
       case UseSpirit: return SpiritUsed(data.empty() || NamesTerra(data.at(0)).value());
       case EnemyTurn: return RivalPlays(data);
       default: return;
@@ -51,7 +51,7 @@ class Referee {
     EXPECT_LT(earned.pieces, Rules().GetPlaceHolderCount());
   }
 
-  void PiecePlaced(const ScriptedPiece& piece) {
+  void PiecePlaced(const TreeEntry& piece) {
     EXPECT_GE(--earned.pieces, 0);
     EXPECT_EQ(FindPiece(piece.id)->tipo, ItemToPiece(Rules().item));
     EXPECT_GE(Me().reserve.Counter(FindPiece(piece.id)->tipo, piece.color == PlayerColor::none), 0);
@@ -73,7 +73,7 @@ class Referee {
     EXPECT_EQ(std::ssize(entries), 1 + InRiver(card.item));
     for (const std::string& entry : entries) {
       // One that grows on a piece of the same turn has no slot yet.
-      if (const PlaceHolder* slot = FindSlot(ScriptedPiece(entry).id)) {
+      if (const PlaceHolder* slot = FindSlot(TreeEntry::Parse(entry).id)) {
         EXPECT_EQ(slot->tipo, card.kind) << entry;
         EXPECT_FALSE(slot->used) << entry;
       }

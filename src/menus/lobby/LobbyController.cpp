@@ -5,6 +5,7 @@
 #include "menus/MenuGuiController.h"
 #include "menus/Patience.h"
 #include "online/SocketsController.h"
+#include "board/PlayerController.h"
 
 namespace commonwood {
 
@@ -37,10 +38,10 @@ Routine LobbyController::AddingPlayers(int opponents) {
   co_await LearnNames();
   Hub().AddPlayer(Hub().friendId);
 
-  // A nickname is also its bearer's id, so none may be the local player's.
+  // A nickname is also its bearer's id, so none may be the local player's or a bot's.
   std::vector<std::string> unused = names, joined;
   std::erase_if(unused, [](const std::string& name) {
-    return name.empty() || name == Hub().friendId || name == Menu().nickname;
+    return name.empty() || name == Hub().friendId || name == Menu().nickname || name.starts_with(kBotPrefix);
   });
   while (std::ssize(joined) < opponents && !unused.empty()) {
     co_await Between(0.5F, 2);

@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace commonwood {
 
-// What a transport announces about one room.
+/// What a transport announces about one room.
 struct RoomListing {
   std::string host;
   int memberLimit = 0;
@@ -17,14 +16,12 @@ struct RoomListing {
   bool operator==(const RoomListing&) const = default;
 };
 
-// Reads "limit-bots-host-members". A host on the local network announces only "name-members"; its room is
-// listed under its address. The text comes from strangers: anything else, or a room no table could seat,
-// gives nothing.
+/// Reads "limit-bots-host-members". A host on the local network announces only "name-members"; its room is
+/// listed under its address. The text comes from strangers: anything else, or a room no table could seat,
+/// gives nothing.
 std::optional<RoomListing> ParseRoomListing(std::string_view text, std::string_view address);
 
-/// What lies between the dashes.
-std::vector<std::string_view> RoomFields(std::string_view text);
-/// A nickname as one such field.
-std::string EscapeDashes(std::string_view nickname);
+/// A nickname as a field of that text.
+std::string EscapeDashes(const std::string& nickname);
 
 }  // namespace commonwood

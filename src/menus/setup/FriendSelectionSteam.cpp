@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "menus/setup/FriendSelectionItem.h"
-#include "online/TextValues.h"
 #include "online/stores/SteamClient.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 
@@ -21,7 +21,7 @@ void FriendSelectionSteam::OnEnable() {
 
 void FriendSelectionSteam::Selected(const BDController::Friend& chosen) {
   platform::StoreClient* steam = SteamClient::Running();
-  const auto id = ParseNumber<std::uint64_t>(chosen.id);
+  const auto id = platform::ParseNumber<std::uint64_t>(chosen.id);
   if (steam && id) {
     invited.push_back(*id);
     steam->Invite(*id);

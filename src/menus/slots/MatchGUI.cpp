@@ -6,6 +6,7 @@
 #include "menus/Patience.h"
 #include "menus/slots/SalaPlayer.h"
 #include "menus/slots/SlotDate.h"
+#include "board/PlayerController.h"
 
 namespace commonwood {
 
@@ -42,7 +43,7 @@ Routine MatchGUI::WaitingData() {
 void MatchGUI::ShowSeats() {
   std::vector<PlayerPtr> humans, bots;
   for (const PlayerPtr& seat : data.players) {
-    if (seat->isBot && (data.withFriends || seat->id.starts_with("bot_"))) {
+    if (seat->isBot && (data.withFriends || seat->id.starts_with(kBotPrefix))) {
       bots.push_back(seat);
     } else if (seat->id != Hub().friendId && seat->id != "0") {
       humans.push_back(seat);
@@ -57,6 +58,17 @@ void MatchGUI::ShowSeats() {
   for (const PlayerPtr& seat : bots) Instantiate(seatPrefab, *container).Load(seat->id, true);
   hora->text = SlotDate(LocalTime(data.date));
   status = Status::Listed;
+  StartRoutine(Ajuste());
+}
+
+/// Has the rows laid out once more with all of them present, and keeps them from being seen to blink.
+Routine MatchGUI::Ajuste() {
+  container->opacity = 0;
+  for (const bool shown : {false, true}) {
+    co_await EndOfFrame();
+    for (Object* row : container->Children()) row->SetActive(shown);
+  }
+  container->opacity = 1;
 }
 
 void MatchGUI::OnClick() {

@@ -36,6 +36,7 @@ class MatchGUI : public Component {
  private:
   Routine WaitingData();
   void ShowSeats();
+  Routine Ajuste();
   void StartNew(bool withFriends) const;
 
   int idGame = -1;

@@ -9,16 +9,11 @@
 
 namespace commonwood {
 
-namespace {
-
-constexpr int kMostBots = kMaxSeats - 2;  // The host and this player take two of the seats.
-
-}  // namespace
 
 void InvitationGUI::Load(std::string roomId, const std::string& name, int botSeats, std::string regionId) {
   id = std::move(roomId);
   nombre->text = name;
-  bots = std::clamp(botSeats, 0, kMostBots);
+  bots = botSeats;
   world = std::move(regionId);
 }
 
@@ -35,6 +30,7 @@ void InvitationGUI::Accept() {
   hub.roomId = id;
   Server().AcceptInvitation(id);
   Server().DeleteInvitationGame(id);
+  Menu().SetToDisconnect();
   Menu().ToLobby();
   Menu().AskSocial();
 }

@@ -2,19 +2,24 @@
 
 #include "match/MainController.h"
 #include "menus/MenuGuiController.h"
-#include "online/TextValues.h"
 #include "online/lan/CustomNetworkManager.h"
 #include "online/lan/NetServer.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
 
-using platform::DecodeBlock;
-using platform::DecodeIds;
-using platform::EncodeIds;
-
 constexpr float kRefreshSeconds = 10;
 constexpr std::size_t kMostLobbies = 64;  // A sender's address is easily forged.
+
+template <class Message>
+CustomNetworkManager::MessageHandler Reading(HlapiController* transport, void (HlapiController::*handler)(const Message&)) {
+  return [=](const std::string& body) {
+    const auto content = Message::Read(body);
+    if (content) std::invoke(handler, transport, Message{*content});
+    return content.has_value();
+  };
+}
 
 }  // namespace
 
@@ -23,11 +28,11 @@ void HlapiController::Awake() {
   net = Self().GetBelow<NetServer>();
   _Manager->Configure(own(&HlapiController::OnServerConnected), own(&HlapiController::OnServerDisconnected));
   _Manager->onHostLost = own(&HlapiController::OnHostLost);
-  _Manager->serverHandlers = {{action, own(&HlapiController::OnDataServer)}};
-  _Manager->clientHandlers = {{action, own(&HlapiController::OnData)},
-                              {NewConnection, own(&HlapiController::OnNewConnectionEnter)},
-                              {RemoveConnection, own(&HlapiController::OnConnectionExit)},
-                              {IDincoming, own(&HlapiController::OnIdIncoming)}};
+  _Manager->serverHandlers = {{action, Reading(this, &HlapiController::OnDataServer)}};
+  _Manager->clientHandlers = {{action, Reading(this, &HlapiController::OnData)},
+                              {NewConnection, Reading(this, &HlapiController::OnNewConnectionEnter)},
+                              {RemoveConnection, Reading(this, &HlapiController::OnConnectionExit)},
+                              {IDincoming, Reading(this, &HlapiController::OnIdIncoming)}};
 }
 
 void HlapiController::Start() {
@@ -63,7 +68,7 @@ void HlapiController::OnLobbyEnter(const std::string& address, const std::string
 void HlapiController::Refresh() {
   Log("Refresh");
   for (const auto& [address, text] : std::exchange(lobbyList, {})) {
-    const std::vector<std::string> fields = Split(text, '-');
+    const std::vector<std::string> fields = platform::Split(text, '-');
     if (fields.size() >= 2) {
       AddLobby(fields[0], fields[1], address);
     } else {
@@ -114,49 +119,44 @@ std::vector<std::string> HlapiController::GetMemberIDs() {
 }
 
 void HlapiController::SendToAll(const std::string& msg) {
-  const std::optional<std::string> body = platform::EncodeBlock(msg);
+  const std::optional<std::string> body = lan::ActionMessage{msg}.Write();
   if (!body) return LogError("Can't send a message of {} bytes: it is too long", msg.size());
   _Manager->SendToHost({action, *body});
 }
 
 void HlapiController::OnServerConnected(Id c) {
   Log("Conectado OnServerConnected");
-  _Manager->SendTo(c, {IDincoming, platform::EncodeId(c)});
-  _Manager->SendTo(c, {NewConnection, EncodeIds(connections)});
-  _Manager->SendToAll({NewConnection, EncodeIds({c})});
+  _Manager->SendTo(c, {IDincoming, lan::MyIDMessage{c}.Write()});
+  _Manager->SendTo(c, {NewConnection, lan::NewConnection{connections}.Write()});
+  _Manager->SendToAll({NewConnection, lan::NewConnection{{c}}.Write()});
   connections.push_back(c);
 }
 
 void HlapiController::OnServerDisconnected(Id c) {
-  _Manager->SendToAll({RemoveConnection, EncodeIds({c})});
+  _Manager->SendToAll({RemoveConnection, lan::NewConnection{{c}}.Write()});
   std::erase(connections, c);
 }
 
-bool HlapiController::OnDataServer(const std::string& body) {
-  if (!DecodeBlock(body)) return false;
-  _Manager->SendToAll({action, body});
-  return true;
+void HlapiController::OnDataServer(const lan::ActionMessage& message) {
+  _Manager->SendToAll({action, message.Write().value()});
 }
 
-bool HlapiController::OnIdIncoming(const std::string& body) {
-  const std::optional<Id> id = platform::DecodeId(body);
-  if (!id) return false;
-  MyID = *id;
+void HlapiController::OnIdIncoming(const lan::MyIDMessage& message) {
+  MyID = message.id;
   AddArrivals();
-  return true;
 }
 
-bool HlapiController::OnNewConnectionEnter(const std::string& body) {
+void HlapiController::OnNewConnectionEnter(const lan::NewConnection& message) {
   Log("Conectado OnNewConnectionEnter");
-  const auto ids = DecodeIds(body);
-  if (!ids || members.size() + ids->size() > _Manager->settings.maxClients) return false;
-  for (const Id id : *ids) {
+  if (members.size() + message.ids.size() > _Manager->settings.maxClients) {
+    return LogWarning("Dropped a peer's message {}: it names too many members", int{NewConnection});
+  }
+  for (const Id id : message.ids) {
     if (std::ranges::count(members, id) > 0) continue;
     members.push_back(id);
     arrivals.push_back(id);
   }
   AddArrivals();
-  return true;
 }
 
 void HlapiController::AddArrivals() {
@@ -164,22 +164,15 @@ void HlapiController::AddArrivals() {
   for (const Id id : std::exchange(arrivals, {})) AddPlayer(std::to_string(id));
 }
 
-bool HlapiController::OnConnectionExit(const std::string& body) {
-  const auto ids = DecodeIds(body);
-  if (!ids) return false;
-  for (const Id id : *ids) {
+void HlapiController::OnConnectionExit(const lan::NewConnection& message) {
+  for (const Id id : message.ids) {
     std::erase(arrivals, id);
     if (std::erase(members, id) > 0) RemovePlayers();
   }
   LogError("SALIENDO");
-  return true;
 }
 
-bool HlapiController::OnData(const std::string& body) {
-  const std::optional<std::string> text = DecodeBlock(body);
-  if (text) ActionRecived(*text);
-  return text.has_value();
-}
+void HlapiController::OnData(const lan::ActionMessage& message) { ActionRecived(message.data); }
 
 void HlapiController::OnHostLost() {
   ForgetLobby();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "online/MultiplayerController.h"
+#include "online/lan/LanMessages.h"
 
 namespace commonwood {
 
@@ -44,13 +45,13 @@ class HlapiController : public MultiplayerController {
   // The host's side.
   void OnServerConnected(Id c);
   void OnServerDisconnected(Id c);
-  bool OnDataServer(const std::string& body);
+  void OnDataServer(const lan::ActionMessage& message);
 
   // Every member's side, the host's own client included.
-  bool OnIdIncoming(const std::string& body);
-  bool OnNewConnectionEnter(const std::string& body);
-  bool OnConnectionExit(const std::string& body);
-  bool OnData(const std::string& body);
+  void OnIdIncoming(const lan::MyIDMessage& message);
+  void OnNewConnectionEnter(const lan::NewConnection& message);
+  void OnConnectionExit(const lan::NewConnection& message);
+  void OnData(const lan::ActionMessage& message);
   void OnHostLost();
   void AddArrivals();
 

@@ -5,7 +5,7 @@
 #include "match/MainController.h"
 #include "menus/MenuGuiController.h"
 #include "menus/lobby/RoomListing.h"
-#include "online/TextValues.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -18,6 +18,11 @@ constexpr float kFirstRefreshSeconds = 2, kRefreshSeconds = 5;
 bool Holds(const std::vector<StoreClient::Id>& members, StoreClient::Id id) {
   return std::ranges::find(members, id) != members.end();
 }
+
+void OnConnectionFailed(StoreClient::Id user) { Log("{} fail", user); }
+
+/// It is a packet that is checked, since a new member may connect before it shows in the lobby.
+bool OnIncomingConnection(StoreClient::Id /*user*/) { return true; }
 
 }  // namespace
 
@@ -41,8 +46,8 @@ Routine NetworkController::Subscribe() {
   while (!Client()) co_await NextFrame();
   Client()->Listen(kChannel);
   StoreClient::Notices& notices = Client()->notices;
-  notices.connectionFailed = [](Id user) { Log("{} fail", user); };
-  notices.incomingConnection = [](Id) { return true; };
+  notices.connectionFailed = OnConnectionFailed;
+  notices.incomingConnection = OnIncomingConnection;
   notices.packetReceived = Listener(&NetworkController::OnP2PData);
   notices.lobbyCreated = Listener(&NetworkController::OnLobbyCreate);
   notices.lobbyJoined = Listener(&NetworkController::OnLobbyJoined);
@@ -75,7 +80,7 @@ void NetworkController::Refresh() {
 
 void NetworkController::OnLobbiesUpdated() {
   for (const StoreClient::Lobby& lobby : Client()->Lobbies()) {
-    const std::vector<std::string_view> name = RoomFields(lobby.name);
+    const std::vector<std::string> name = platform::Split(lobby.name, '-');
     if (!lobby.isPublic || name.size() < 2) continue;
     AddLobby(fmt::format("{}-{}-{}", lobby.memberLimit, name[1], name[0]), std::to_string(lobby.members.size()),
              std::to_string(lobby.id));
@@ -104,7 +109,7 @@ void NetworkController::OnLobbyCreate(bool success) {
 }
 
 void NetworkController::JoinLobby(const std::string& lobbyID) {
-  const std::optional<Id> lobby = ParseNumber<Id>(lobbyID);
+  const std::optional<Id> lobby = platform::ParseNumber<Id>(lobbyID);
   if (!lobby) return LogError("\"{}\" is no lobby's id", lobbyID);
   if (Client()) Client()->JoinLobby(*lobby);
 }
@@ -188,7 +193,7 @@ std::vector<std::string> NetworkController::GetMemberIDs() {
 }
 
 std::string NetworkController::GetName(const std::string& id) {
-  const std::optional<Id> user = ParseNumber<Id>(id);
+  const std::optional<Id> user = platform::ParseNumber<Id>(id);
   return user && Client() ? Client()->NameOf(*user) : std::string();
 }
 

@@ -1,13 +1,13 @@
 #include "scenes/startup/Stores.h"
 
 #include "match/MainController.h"
-#include "online/TextValues.h"
 #include "online/stores/GPSController.h"
 #include "online/stores/NetworkController.h"
 #include "online/stores/iOSClient.h"
 #include "online/stores/iOSGCController.h"
 #include "platform/stores/LocalGamesRooms.h"
 #include "platform/stores/LocalStoreClient.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -26,7 +26,7 @@ void AddSteam(MainController& hub) {
   steam.AppId = kSteamAppId;
   steam.service = std::make_unique<LocalStoreClient>(
       std::make_shared<LocalStoreClient::Store>(),
-      ParseNumber<LocalStoreClient::Id>(App().settings.Get("SteamId")).value_or(0), AccountName());
+      platform::ParseNumber<LocalStoreClient::Id>(App().settings.Get("SteamId")).value_or(0), AccountName());
 
   hub.steam = [](Object& self) -> MultiplayerController& {
     auto& transport = self.Add<NetworkController>();

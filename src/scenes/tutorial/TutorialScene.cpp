@@ -12,7 +12,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/tutorial/Callouts.h"
-#include "tutorial/ScriptedPiece.h"
+#include "board/tree/FindOnTree.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialDisable.h"
 #include "tutorial/TutorialScript.h"

@@ -1,4 +1,4 @@
-#include "tutorial/ScriptedPiece.h"
+#include "board/tree/FindOnTree.h"
 
 #include "board/tree/Piece.h"
 #include "board/tree/PlaceHolder.h"
@@ -6,10 +6,6 @@
 #include "rules/Game.h"
 
 namespace commonwood {
-
-ScriptedPiece::ScriptedPiece(std::string_view entry) : id(entry.substr(0, entry.find(':'))) {
-  if (id.size() < entry.size()) color = ToColor(entry.substr(id.size() + 1));
-}
 
 Piece* FindPiece(std::string_view id) {
   for (const Link<Piece>& piece : Hub().gameController->GetPieces()) {
