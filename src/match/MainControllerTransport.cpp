@@ -23,14 +23,7 @@ void MainController::CreateTransport(const Prefab<MultiplayerController>& transp
 
 void MainController::ConnectTransport(int maxMembers) {
   using Hub = MainController;
-  const auto toLobby = [this] {
-    if (!gUIController) return;
-    gUIController->canvas[MenuGuiController::kLobbyRoom]->SetActive(
-        false);  // Closing a room clears the mark.
-    gUIController->inTransportRoom = true;
-    ToLobby();
-  };
-  multiplayer->Init(toLobby, std::bind_front(&Hub::RemovePlayers, this),
+  multiplayer->Init(std::bind_front(&Hub::ToLobby, this), std::bind_front(&Hub::RemovePlayers, this),
                     std::bind_front(&Hub::AddPlayer, this), std::bind_front(&Hub::AddLobby, this),
                     std::bind_front(&Hub::ActionRecived, this), std::bind_front(&Hub::ToLobbyList, this),
                     maxMembers);
@@ -89,11 +82,14 @@ Routine MainController::ToRefresh() {
   if (multiplayer) multiplayer->Refresh();
 }
 
+// The server opens the room of a friend match, and a transport any other.
 void MainController::ToLobby() {
-  if (gUIController) gUIController->ToLobby();
+  if (gUIController) gUIController->ToLobby(/*ofTransport=*/!withFriends);
 }
 
-void MainController::NewMatch() { ToLobby(); }
+void MainController::NewMatch() {
+  if (gUIController) gUIController->ToLobby();
+}
 
 void MainController::ToLobbyList() {
   if (gUIController) gUIController->CurrentMatchesLoader();

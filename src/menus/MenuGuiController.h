@@ -131,7 +131,7 @@ class MenuGuiController : public Component {
   Link<Object> containerSala;
   Prefab<SalaGUI> salaPrefab;
 
-  void ToLobby();
+  void ToLobby(bool ofTransport = false);
   void LeaveLobby();
   /// The transport has lost the host of the room.
   void ShowHostLost();

@@ -9,7 +9,8 @@
 
 namespace commonwood {
 
-void MenuGuiController::ToLobby() {
+void MenuGuiController::ToLobby(bool ofTransport) {
+  inTransportRoom = ofTransport;
   Hub().ResetLobby();
   invitationPanel->SetActive(false);
   Log("TO LOBBY");
@@ -21,9 +22,8 @@ void MenuGuiController::ToLobby() {
 }
 
 void MenuGuiController::LeaveLobby() {
-  const bool toList = inTransportRoom;
   QuitRoom();
-  if (toList) {
+  if (inTransportRoom) {
     ToLobbyList();
   } else if (Hub().withFriends) {
     toWorldSelection(false);
@@ -97,7 +97,7 @@ void MenuGuiController::PlayerLeaveLobby(const std::string& id) {
 }
 
 void MenuGuiController::ShowHostLost() {
-  if (!inTransportRoom) return;
+  if (!inTransportRoom || !Hub().InLobby()) return;
   Hub().ResetLobby();
   OwnerLeft->SetActive(true);
 }

@@ -1,4 +1,5 @@
 #include "online/TypedJson.h"
+#include "platform/JsonShape.h"
 #include "platform/Strings.h"
 
 #include <fmt/format.h>
@@ -7,11 +8,13 @@
 #include <tuple>
 #include <utility>
 
-
 namespace commonwood {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Several times what three saved matches need.
+constexpr std::size_t kMaxBytes = 1 << 20, kMaxValues = 4096;
 
 // What is written of each type. Stored files and the server's records rely on every name below.
 
@@ -258,32 +261,6 @@ struct Reader {
   }
 };
 
-/// Ordered JSON copies nested values recursively and finds members one by one, so a text far beyond anything
-/// that we write could overflow the stack or take minutes. It is turned away before it is parsed.
-void CheckProportions(std::string_view text) {
-  constexpr std::size_t kMaxBytes = 1 << 20;
-  constexpr int kMaxDepth = 16;
-  constexpr int kMaxMembers = 4096;
-
-  if (text.size() > kMaxBytes) throw CodecError("the text is too long");
-  int depth = 0;
-  int members = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      inString = !inString;
-    } else if (inString) {
-      i += c == '\\';
-    } else {
-      depth += (c == '{' || c == '[') - (c == '}' || c == ']');
-      members += c == ':';
-      if (depth > kMaxDepth) throw CodecError("the text is nested too deeply");
-      if (members > kMaxMembers) throw CodecError("the text has too many members");
-    }
-  }
-}
-
 /// No '@' is left in the text, so the "@_@" that stands for a quote on the way to the server is never
 /// ambiguous.
 std::string Dump(const Json& json) {
@@ -316,7 +293,8 @@ std::string KindOf(const NetAction& message) {
 
 template <class T>
 std::optional<T> FromTypedJson(std::string_view text) {
-  CheckProportions(text);
+  Reader::Expect(text.size() <= kMaxBytes && platform::IsModestJson(text, kMaxValues),
+                 "a text of sensible size and depth");
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   Reader::Expect(!json.is_discarded(), "well-formed JSON");
   if (json.is_null()) return std::nullopt;

@@ -1,11 +1,11 @@
 #include "menus/lobby/LobbyController.h"
 
 #include <algorithm>
+#include "board/PlayerController.h"
 #include "match/MainController.h"
 #include "menus/MenuGuiController.h"
 #include "menus/Patience.h"
 #include "online/SocketsController.h"
-#include "board/PlayerController.h"
 
 namespace commonwood {
 
@@ -30,7 +30,6 @@ void LobbyController::OnDisable() {
   if (Self().IsDying()) return;
   container->DestroyChildren();
   Menu().players.clear();
-  Menu().inTransportRoom = false;
 }
 
 Routine LobbyController::AddingPlayers(int opponents) {

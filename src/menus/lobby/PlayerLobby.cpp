@@ -34,20 +34,20 @@ void PlayerLobby::UpdateNombre(const std::string& s) {
   if (name.empty() || name == p->nombre) {
     PlayerName->text = p->nombre;
   } else {
-    SendData(name, p->avatar, ready);
+    SendData(p->id, name, p->avatar, ready);
   }
 }
 
-void PlayerLobby::SetReady(bool v) { SendData(p->nombre, p->avatar, v); }
+void PlayerLobby::SetReady(bool v) { SendData(p->id, p->nombre, p->avatar, v); }
 
-void PlayerLobby::ChangeColor() { SendData(p->nombre, (p->avatar + 1) % kAvatars, ready); }
+void PlayerLobby::ChangeColor() { SendData(p->id, p->nombre, (p->avatar + 1) % kAvatars, ready); }
 
-void PlayerLobby::SendData(const std::string& nombre, int playerAvatar, bool isReady) {
+// The texts are copies, because the update replaces the seat that they come from.
+void PlayerLobby::SendData(std::string id, std::string nombre, int playerAvatar, bool isReady) {
   if (Hub().withFriends) {
     Server().SendLobbyData(playerAvatar, nombre, isReady, Hub().roomId);
   } else {
-    const PlayerPtr keptAlive = p;  // The update replaces `p`, into which the arguments refer.
-    Hub().UpdatePlayer(keptAlive->id, nombre, playerAvatar, isReady);
+    Hub().UpdatePlayer(id, nombre, playerAvatar, isReady);
   }
 }
 

@@ -37,7 +37,7 @@ class PlayerLobby : public Component {
   void ChangeColor();
 
  private:
-  void SendData(const std::string& nombre, int playerAvatar, bool isReady);
+  static void SendData(std::string id, std::string nombre, int playerAvatar, bool isReady);
 
   Color tint = kWhite;
 };

@@ -1,7 +1,6 @@
 #include "online/stores/GPSController.h"
 
 #include "match/MainController.h"
-#include "menus/MenuGuiController.h"
 
 namespace commonwood {
 namespace {
@@ -44,9 +43,7 @@ bool GPSController::SendThroughRoom(const std::string& msg) {
 
 void GPSController::OnRoomSetupProgress(int percent) {
   Log("{}", percent);
-  if (std::exchange(showingWaitingRoom, true) || !Hub().gUIController) return;
-  Menu().inTransportRoom = true;
-  Hub().ToLobby();
+  if (!std::exchange(showingWaitingRoom, true)) Hub().ToLobby();
 }
 
 void GPSController::OnRoomConnected(bool success) {

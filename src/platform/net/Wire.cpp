@@ -5,38 +5,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/JsonShape.h"
+
 namespace platform::wire {
 namespace {
 
-constexpr int kMaxDepth = 16;
 constexpr size_t kMaxHandshakeValues = 32;
-
-/// Copying JSON recurses and an ordered object is searched member by member, so the shape of a
-/// peer's text is measured before anything is built from it.
-bool IsModest(std::string_view text, size_t maxValues) {
-  int depth = 0;
-  size_t values = 1;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (quoted) {
-      if (c == '\\') ++i;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    } else if (c == ',' && ++values > maxValues) {
-      return false;
-    }
-  }
-  return true;
-}
 
 /// Null or discarded when the text is no good.
 Json Parse(std::string_view text, size_t maxValues) {
-  return IsModest(text, maxValues) ? Json::parse(text, nullptr, false) : Json();
+  return IsModestJson(text, maxValues) ? Json::parse(text, nullptr, false) : Json();
 }
 
 std::string Write(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
