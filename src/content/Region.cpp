@@ -1,7 +1,8 @@
 #include "content/Region.h"
-#include "platform/Strings.h"
 
 #include <cstdint>
+
+#include "platform/Strings.h"
 
 namespace commonwood {
 

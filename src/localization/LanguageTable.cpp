@@ -1,7 +1,8 @@
 #include "localization/LanguageTable.h"
-#include "platform/Strings.h"
 
 #include <algorithm>
+
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -36,7 +37,8 @@ const std::string* LanguageTable::Find(std::string_view language, const std::str
   const auto& column = columns[static_cast<std::size_t>(known - kLanguages.data())];
 
   std::string normal = platform::ReplaceAll(text, "\r", "");
-  for (const std::string_view spaced : {" \n ", " \n", "\n "}) normal = platform::ReplaceAll(normal, spaced, "\n");
+  for (const std::string_view spaced : {" \n ", " \n", "\n "})
+    normal = platform::ReplaceAll(normal, spaced, "\n");
   for (const std::string_view mark : kBreaks) {
     if (const auto found = column.find(platform::ReplaceAll(normal, "\n", mark)); found != column.end())
       return &found->second;

@@ -53,8 +53,8 @@ void MainController::Start() {
 }
 
 void MainController::Update() {
-  const bool online = SocketsController::instance && SocketsController::instance->connected();
-  (online ? connectedAct : disconnected).Invoke();
+  const bool reachable = SocketsController::instance && Server().connected();
+  (reachable ? connectedAct : disconnected).Invoke();
 }
 
 void MainController::OnApplicationFocus(bool focused) {

@@ -2,6 +2,7 @@
 
 #include "board/PlayerController.h"
 #include "board/cards/OrderCards.h"
+#include "board/tree/FindOnTree.h"
 #include "board/tree/Piece.h"
 #include "board/tree/PlaceHolder.h"
 #include "board/tree/TreeController.h"
@@ -13,7 +14,6 @@
 #include "online/TextValues.h"
 #include "presentation/InGameGuiController.h"
 #include "rules/Game.h"
-#include "board/tree/FindOnTree.h"
 
 namespace commonwood {
 namespace {
@@ -169,7 +169,7 @@ Routine MainController::FollowPeerRecord(int recordVersion, MatchData record, st
   if (std::exchange(version, recordVersion) != recordVersion) ApplyRecord(record);
   activePlayer = sender == playerController->GetPlayerId();
   if (MatchIsOver()) {
- GamegUIController->ShowVictory();
+    GamegUIController->ShowVictory();
     Parsing = false;
   } else {
     DoTurno(sender, false);

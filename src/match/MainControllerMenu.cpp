@@ -53,4 +53,38 @@ void MainController::ShowPushNotification(const std::string& title, const std::s
   if (gUIController) gUIController->AskSocial();
 }
 
+// The server opens the room of a friend match, and a transport any other.
+void MainController::ToLobby() {
+  if (gUIController) gUIController->ToLobby(/*ofTransport=*/!withFriends);
+}
+
+void MainController::NewMatch() {
+  if (gUIController) gUIController->ToLobby();
+}
+
+void MainController::ToLobbyList() {
+  if (gUIController) gUIController->CurrentMatchesLoader();
+}
+
+void MainController::AddLobby(const std::string& data, const std::string& ocupied, const std::string& ip) {
+  Log("Lobby");
+  if (gUIController) gUIController->AddLobby(data + '-' + ocupied, ip);
+}
+
+void MainController::RemoveLobby(SalaGUI& room) {
+  if (gUIController) gUIController->RemoveLobby(room);
+}
+
+void MainController::LobbyJoinError() {
+  if (gUIController) gUIController->ShowLobbyFull();
+}
+
+void MainController::HideWaittingPlayers() {
+  if (gUIController) gUIController->HideWaittingPlayers();
+}
+
+void MainController::ShowWaittingPlayers() {
+  if (gUIController) gUIController->ShowWaittingPlayers();
+}
+
 }  // namespace commonwood

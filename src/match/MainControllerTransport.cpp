@@ -1,7 +1,6 @@
 // The hub's side of the real-time transports.
 
 #include "match/MainController.h"
-#include "menus/MenuGuiController.h"
 #include "online/MsgSender.h"
 #include "online/MultiplayerController.h"
 #include "online/stores/SteamClient.h"
@@ -80,40 +79,6 @@ void MainController::LeaveMatch() {
 Routine MainController::ToRefresh() {
   co_await Seconds(3);
   if (multiplayer) multiplayer->Refresh();
-}
-
-// The server opens the room of a friend match, and a transport any other.
-void MainController::ToLobby() {
-  if (gUIController) gUIController->ToLobby(/*ofTransport=*/!withFriends);
-}
-
-void MainController::NewMatch() {
-  if (gUIController) gUIController->ToLobby();
-}
-
-void MainController::ToLobbyList() {
-  if (gUIController) gUIController->CurrentMatchesLoader();
-}
-
-void MainController::AddLobby(const std::string& data, const std::string& ocupied, const std::string& ip) {
-  Log("Lobby");
-  if (gUIController) gUIController->AddLobby(data + '-' + ocupied, ip);
-}
-
-void MainController::RemoveLobby(SalaGUI& room) {
-  if (gUIController) gUIController->RemoveLobby(room);
-}
-
-void MainController::LobbyJoinError() {
-  if (gUIController) gUIController->ShowLobbyFull();
-}
-
-void MainController::HideWaittingPlayers() {
-  if (gUIController) gUIController->HideWaittingPlayers();
-}
-
-void MainController::ShowWaittingPlayers() {
-  if (gUIController) gUIController->ShowWaittingPlayers();
 }
 
 }  // namespace commonwood

@@ -1,9 +1,9 @@
 #include "online/TextValues.h"
-#include "platform/Strings.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Strings.h"
 
 namespace commonwood {
 

@@ -1,11 +1,10 @@
 #include "presentation/DinamicText.h"
 
-
 #include "engine/ui/Text.h"
 #include "match/MainController.h"
+#include "platform/Strings.h"
 #include "presentation/LabelLocator.h"
 #include "rules/Game.h"
-#include "platform/Strings.h"
 
 namespace commonwood {
 

@@ -1,8 +1,8 @@
 #include "rules/Deck.h"
-#include "platform/Strings.h"
 
 #include <fmt/format.h>
 
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {

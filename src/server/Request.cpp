@@ -1,5 +1,4 @@
 #include "server/Request.h"
-#include "platform/Strings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +6,8 @@
 #include <cctype>
 #include <optional>
 #include <set>
+
+#include "platform/Strings.h"
 
 namespace server {
 namespace {

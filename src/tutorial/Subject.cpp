@@ -3,6 +3,7 @@
 #include "board/cards/OrderCards.h"
 #include "board/cards/river.h"
 #include "board/spirits/LoadSpirit.h"
+#include "board/tree/FindOnTree.h"
 #include "board/tree/Piece.h"
 #include "board/tree/PieceLook.h"
 #include "board/tree/PlaceHolder.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "match/MainController.h"
 #include "rules/Game.h"
-#include "board/tree/FindOnTree.h"
 
 namespace commonwood {
 namespace {

@@ -3,13 +3,13 @@
 #include "board/Player.h"
 #include "board/cards/OrderCards.h"
 #include "board/cards/river.h"
+#include "board/tree/FindOnTree.h"
 #include "board/tree/Piece.h"
 #include "board/tree/PlaceHolder.h"
 #include "match/MainController.h"
 #include "presentation/InGameGuiController.h"
 #include "presentation/InputController.h"
 #include "rules/Game.h"
-#include "board/tree/FindOnTree.h"
 
 namespace commonwood {
 namespace {

@@ -6,13 +6,13 @@
 #include "board/spirits/LoadSpirit.h"
 #include "board/tree/TreeController.h"
 #include "match/MainController.h"
+#include "platform/Strings.h"
 #include "presentation/FXController.h"
 #include "presentation/InGameGuiController.h"
 #include "presentation/InputController.h"
 #include "rules/Game.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialEvent.h"
-#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -353,7 +353,7 @@ Routine TutorialController::DoEvent_DrawRiverCard(int n) {
   if (Data->eventDatas.at(n).times.size() != 3) {
     LogError(
         "SE DEBEN PONER EN TIME [{}] 3 tiempos "
-"(espera hasta reponer ribera, tiempo entre carta de la ribera, tiempo hasta pasar)",
+        "(espera hasta reponer ribera, tiempo entre carta de la ribera, tiempo hasta pasar)",
         n);
     co_return NextNode();
   }

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "match/MatchData.h"
 #include "platform/Assets.h"
+#include "platform/Strings.h"
 #include "rules/Deck.h"
 #include "tutorial/TutorialEvent.h"
 #include "tutorial/TutorialScript.h"
-#include "platform/Strings.h"
-#include "match/MatchData.h"
 
 namespace commonwood {
 namespace {
@@ -178,7 +178,8 @@ class Reader {
   /// Only the script's own pieces can be built on: those that sprout from a new trunk are random.
   bool Plant(const std::string& text) {
     const TreeEntry piece = TreeEntry::Parse(text);
-    const bool readable = !piece.id.empty() && platform::ParseNumber<int>(piece.id.substr(piece.id.size() - 1)) &&
+    const bool readable = !piece.id.empty() &&
+                          platform::ParseNumber<int>(piece.id.substr(piece.id.size() - 1)) &&
                           text == piece.Text();
     return readable && tree.contains(piece.id.substr(0, piece.id.size() - 1)) && tree.insert(piece.id).second;
   }

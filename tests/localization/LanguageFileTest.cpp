@@ -10,6 +10,7 @@
 #include "localization/LanguageTable.h"
 #include "localization/Translate.h"
 #include "platform/Files.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -22,7 +23,7 @@ void AddKeysOfTheCode(std::set<std::string>& keys) {
     const std::string code = platform::ReadFile(file.path()).value();
     for (auto end = code.find("\"_tr"); end != std::string::npos; end = code.find("\"_tr", end + 1)) {
       const std::size_t begin = code.rfind('"', end - 1) + 1;
-      if (begin < end) keys.insert(ReplaceAll(code.substr(begin, end - begin), "\\n", "*_*"));
+      if (begin < end) keys.insert(platform::ReplaceAll(code.substr(begin, end - begin), "\\n", "*_*"));
     }
   }
 }
@@ -32,7 +33,7 @@ void AddKeysOfTheData(std::set<std::string>& keys) {
        {std::pair{"regions.json", "/nombre"}, {"regions.json", "/tree"}, {"tutorial.json", "/text"}}) {
     const auto values = nlohmann::json::parse(platform::ReadAsset(file)).flatten();
     for (const auto& [path, value] : values.items()) {
-      if (path.ends_with(member)) keys.insert(ReplaceAll(value.get<std::string>(), "\n", "*_*"));
+      if (path.ends_with(member)) keys.insert(platform::ReplaceAll(value.get<std::string>(), "\n", "*_*"));
     }
   }
 }

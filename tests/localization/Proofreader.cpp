@@ -12,6 +12,7 @@
 #include "localization/Translate.h"
 #include "localization/localizeUIText.h"
 #include "menus/LanguageSelection.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -43,7 +44,7 @@ bool NeedsNoTranslation(const Text& text) {
 
 Proofreader::Proofreader(driver::Driver& game) : game(game), table(LanguageFile()) {
   for (const auto& row : LanguageRows()) {
-    keyOfEnglish[ReplaceAll(table.Lookup("English", row[0]), "%P%", kNickname)] = row[0];
+    keyOfEnglish[platform::ReplaceAll(table.Lookup("English", row[0]), "%P%", kNickname)] = row[0];
   }
   game.afterFrame = [this] { Watch(); };
 }

@@ -8,12 +8,12 @@
 #include "match/MainController.h"
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
+#include "menus/lobby/LobbyController.h"
 #include "menus/lobby/PlayerLobby.h"
 #include "menus/lobby/SalaGUI.h"
 #include "menus/slots/MatchGUI.h"
 #include "menus/slots/SalaPlayer.h"
 #include "menus/slots/SlotDate.h"
-#include "menus/lobby/LobbyController.h"
 
 // The online screens without a server: what it would send is handed to the menu directly.
 namespace commonwood {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/PlayerController.h"
 #include "driver/GameDriver.h"
 #include "driver/ServerProcess.h"
 #include "engine/ui/Text.h"
@@ -7,7 +8,6 @@
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
 #include "platform/TestClient.h"
-#include "board/PlayerController.h"
 
 // The menu against the real server, with scripted clients as the other players.
 namespace commonwood {
@@ -185,7 +185,8 @@ TEST_F(Social, AGuestWhoLosesTheServerIsToldAndTakesNobodyAlongFromTheRoom) {
   game.Click("Invitations");
   game.Click("AcceptInvitation", 300);
   ann.Await("PlayerConnected");
-  ann.Tell("SendPlayerData", {{"id", ann.id}, {"nombre", "Ann"}, {"color", "0"}, {"ready", "False"}, {"room", ann.id}});
+  ann.Tell("SendPlayerData",
+           {{"id", ann.id}, {"nombre", "Ann"}, {"color", "0"}, {"ready", "False"}, {"room", ann.id}});
   Await([] { return Hub().players.size() == 2; });
 
   server.Kill();

@@ -144,7 +144,7 @@ void AddConnectionMessages(const MenuStage& stage) {
       .Into(gui->serverConnection)
       .AddTo(stage.dialogs);
 
-  Notice("TimeOut", "The match did not start"_tr, "The server took too long to answer. Please try again."_tr)
+  Notice("TimeOut", "Connection lost"_tr, "The server took too long to answer. Please try again."_tr)
       .Into(gui->canvas[MenuGuiController::kTimeOut])
       .AddTo(stage.dialogs);
 

@@ -5,9 +5,9 @@
 #include "online/stores/NetworkController.h"
 #include "online/stores/iOSClient.h"
 #include "online/stores/iOSGCController.h"
+#include "platform/Strings.h"
 #include "platform/stores/LocalGamesRooms.h"
 #include "platform/stores/LocalStoreClient.h"
-#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -36,7 +36,8 @@ void AddSteam(MainController& hub) {
 }
 
 void AddPhones(MainController& hub) {
-  hub.android = [matchmaker = std::make_shared<LocalGamesRooms::Matchmaker>()](Object& self) -> MultiplayerController& {
+  hub.android =
+      [matchmaker = std::make_shared<LocalGamesRooms::Matchmaker>()](Object& self) -> MultiplayerController& {
     auto& transport = self.Add<GPSController>();
     transport.rooms = std::make_unique<LocalGamesRooms>(matchmaker, AccountName());
     return transport;

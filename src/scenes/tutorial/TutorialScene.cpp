@@ -1,5 +1,6 @@
 #include "scenes/tutorial/TutorialScene.h"
 
+#include "board/tree/FindOnTree.h"
 #include "board/tree/PlaceHolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,6 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/tutorial/Callouts.h"
-#include "board/tree/FindOnTree.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialDisable.h"
 #include "tutorial/TutorialScript.h"
