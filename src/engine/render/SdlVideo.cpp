@@ -54,6 +54,9 @@ std::unique_ptr<Texture> SdlVideo::Upload(const Bitmap& bitmap) {
   texture->handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           bitmap.size.x, bitmap.size.y));
   SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), 4 * bitmap.size.x);
+  // Making a texture turns texturing off behind SDL 2.26's own back, and without shaders every picture
+  // would be a blank box from then on. This tells it.
+  SDL_GL_UnbindTexture(texture->handle.get());
   texture->opaque =
       std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
   return texture;
