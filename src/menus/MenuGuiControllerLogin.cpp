@@ -28,6 +28,8 @@ Routine MenuGuiController::WaitPlatform(bool local) {
   } else if (account.empty() || account == "none") {
     Hub().AddLog("no Token");
     ShowLoginPanel(local ? menu : newPlayer);
+    // The connection may have come up during a match, when there was no menu to ask for an id.
+    if (local && Hub().friendId.empty()) Server().SetNickname(nickname);
   } else {
     Hub().AddLog("Checking Token");
     Server().CheckPlayer(account);

@@ -7,6 +7,7 @@
 #include "match/MainController.h"
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
+#include "online/SocketsController.h"
 #include "platform/TestClient.h"
 
 // The menu against the real server, with scripted clients as the other players.
@@ -169,6 +170,18 @@ TEST_F(Social, OfTwoAccountsThePlayerKeepsOne) {
   Await([&] { return Hub().friendId == stored.id; });
   game.WaitFor("Stored", 300);
   EXPECT_EQ(Menu().nickname, "Stored");
+}
+
+TEST(Login, APlayerWhoseServerCameUpDuringAMatchGetsAnIdAfterIt) {
+  driver::ServerProcess server;
+  server.Stop();
+  driver::GameDriver game{{.serverUrl = server.Url(), .pace = 10}};
+  game.StartSoloMatch(1);
+  server.Start();
+  ASSERT_TRUE(game.RunUntil([] { return Server().connected(); }, 300));
+  game.Run(5);
+  Hub().BackToMainmenu(false);
+  EXPECT_TRUE(game.RunUntil([] { return !Hub().friendId.empty(); }, 100));
 }
 
 TEST_F(Social, ALoginThatGetsNoAnswerGoesOnWithoutOne) {
