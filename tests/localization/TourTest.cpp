@@ -229,7 +229,7 @@ TEST_F(MatchTour, Dialogs) {
 }
 
 TEST(AutoplayTour, FourSeats) {
-  driver::GameDriver game;
+  driver::GameDriver game({.seed = 3});
   Proofreader reader(game);
   game.ToMainMenu(kName);
   game.StartSoloMatch(3);

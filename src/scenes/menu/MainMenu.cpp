@@ -70,7 +70,7 @@ Widget NewPlayerPanel(MenuGuiController* gui) {
   };
   return Paper({
                    Heading("Welcome!"_tr).Size(360, 44),
-                   Label("What shall the wood call you?"_tr).Width(360).Ink(kSoftInk),
+                   Label("What shall the wood call you?"_tr).Size(360, 28).Ink(kSoftInk),
                    Field("Your nickname"_tr, kNicknameLimit)
                        .Named("NicknameField")
                        .Size(320, 50)
