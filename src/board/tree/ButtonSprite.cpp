@@ -1,22 +1,26 @@
 #include "board/tree/ButtonSprite.h"
 
 #include "engine/animation/Curve.h"
+#include "match/MainController.h"
+#include "presentation/InputController.h"
 
 namespace commonwood {
 
 void ButtonSprite::Draw(Painter& painter, const Placement& place) {
-  const bool hovered = button && button->IsHovered();
+  const bool ready = !isSlot || Hub().inputController->GetPHSelection();
+  readiness = Lerp(readiness, ready ? 1.F : 0.F, Approach(10, Time().unscaledDelta));
+  const bool hovered = ready && button && button->IsHovered();
   const float wanted = !hovered ? 0 : button->IsPressed() ? 0.5F : 1;
   attention = Lerp(attention, wanted, Approach(22, Time().unscaledDelta));
 
   // The throb runs over the crown as a wave.
   const auto wave = static_cast<float>(std::sin(4 * Time().now - 7 * place.toScreen.origin.x / ScreenSize().x));
-  const float scale = 1 + Lerp(throb * wave, swell, attention);
+  const float scale = Lerp(previewScale, 1 + Lerp(throb * wave, swell, attention), readiness);
 
   Placement lively = place;
   lively.toScreen.xAxis *= scale;
   lively.toScreen.yAxis *= scale;
-  lively.opacity *= Lerp(restOpacity, 1.F, attention);
+  lively.opacity *= Lerp(restOpacity, 1.F, attention) * Lerp(0.6F, 1.F, readiness);
   SpriteRenderer::Draw(painter, lively);
 }
 

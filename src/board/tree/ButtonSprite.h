@@ -16,12 +16,15 @@ class ButtonSprite : public SpriteRenderer {
   float throb = 0;
   float swell = 0.35F;
   float restOpacity = 1;
+  /// A slot is only a preview, small and faint, until a click on it would place a piece.
+  bool isSlot = false;
+  float previewScale = 0.75F;
 
-  void OnDisable() override { attention = 0; }
+  void OnDisable() override { attention = readiness = 0; }
   void Draw(Painter& painter, const Placement& place) override;
 
  private:
-  float attention = 0;
+  float attention = 0, readiness = 0;
 };
 
 }  // namespace commonwood

@@ -40,7 +40,7 @@ std::vector<SpriteRenderer::Rib> BendLimb(const Pose& pose, float baseWidth, flo
 }
 
 float LimbWidth(int branches) {
-  return branches == 0 ? 0.13F : std::min(0.11F + 0.13F * std::pow(static_cast<float>(branches), 0.38F), 0.6F);
+  return branches == 0 ? 0.2F : std::min(0.2F + 0.11F * std::pow(static_cast<float>(branches), 0.38F), 0.62F);
 }
 
 }  // namespace commonwood

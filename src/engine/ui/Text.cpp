@@ -12,6 +12,18 @@ constexpr float kLastResortScale = 0.3F;
 /// The share of a line's height that is empty above and below the letters.
 constexpr float kLeading = 0.3F;
 
+/// Narrows a paragraph for as long as that costs no line, so that its last word isn't left alone on one.
+void Balance(TextBlock& block, TextMetrics& metrics) {
+  if (block.width <= 0 || block.breakWords || metrics.size.y < 2 * block.fontSize) return;
+  for (TextBlock narrower = block;;) {
+    narrower.width = metrics.size.x * kShrinkStep;
+    const TextMetrics then = MeasureText(narrower);
+    if (then.size.y > metrics.size.y + 1 || then.size.x >= narrower.width) return;
+    block = narrower;
+    metrics = then;
+  }
+}
+
 }  // namespace
 
 const Text::Setting& Text::Set(Vec2 box, Setting& kept) const {
@@ -28,10 +40,12 @@ const Text::Setting& Text::Set(Vec2 box, Setting& kept) const {
   while (true) {
     kept.metrics = text.empty() ? TextMetrics{} : MeasureText(block);
     const Vec2 needed = kept.metrics.size - Vec2(0.5F, kLeading * block.fontSize);
-    if ((needed.x <= box.x && needed.y <= box.y) || block.fontSize < fontSize * kLastResortScale) return kept;
+    if ((needed.x <= box.x && needed.y <= box.y) || block.fontSize < fontSize * kLastResortScale) break;
     block.fontSize *= kShrinkStep;
     block.breakWords = block.fontSize < fontSize * leastScale;
   }
+  if (align == Align::Centre) Balance(block, kept.metrics);
+  return kept;
 }
 
 bool Text::Overflows() { return FittedSize() < fontSize * leastScale; }

@@ -66,7 +66,9 @@ PlaceHolder& AddSlot(Object& parent, TipoPieza tipo, int lift) {
   // Branch slots come by the hundred and get small marks; the trunk has one.
   const float size = IsTrunk(tipo) ? 1.5F : tipo == TipoPieza::branch ? 0.78F : 1.05F;
   const Picture picture = Art(fmt::format("slot-{}", IsTrunk(tipo) ? "trunk" : ToString(tipo)));
-  AddSprite<ButtonSprite>(object, "Mark", picture, lift + kMarkOrder, Vec2(size)).throb = 0.08F;
+  auto& mark = AddSprite<ButtonSprite>(object, "Mark", picture, lift + kMarkOrder, Vec2(size));
+  mark.throb = 0.08F;
+  mark.isSlot = true;
   // A flower's slot has to keep to one sprite, which is repainted for a fruit.
   if (tipo != TipoPieza::flower) {
     slot.highlight = {
@@ -88,7 +90,9 @@ void AddSlots(const PieceTemplate& design, Piece& piece, PieceLook& look,
     if (entry.tipo == TipoPieza::branch) {
       auto& ghost = AddSprite<ButtonSprite>(slot.Self(), "Ghost", Art("slot-limb"), lift + kGhostOrder);
       ghost.swell = 0;
+      ghost.previewScale = 1;
       ghost.restOpacity = 0.6F;
+      ghost.isSlot = true;
       look.ghosts.back() = ghost;
     }
     for (ButtonSprite* face : slot.Self().GetAllBelow<ButtonSprite>()) face->button = slot.btn;
