@@ -20,11 +20,12 @@ class ButtonSprite : public SpriteRenderer {
   bool isSlot = false;
   float previewScale = 0.75F;
 
-  void OnDisable() override { attention = readiness = 0; }
+  void OnEnable() override;
   void Draw(Painter& painter, const Placement& place) override;
 
  private:
   float attention = 0, readiness = 0;
+  double drawnAt = 0;
 };
 
 }  // namespace commonwood

@@ -137,11 +137,15 @@ void AddLobbyRoom(const MenuStage& stage) {
   gui->playerPrefab = RowTemplate(HumanRow);
   gui->botPrefab = RowTemplate(BotRow);
   Object& screen = stage.AddScreen(MenuGuiController::kLobbyRoom, "LobbyRoom");
+  const auto nobodyYet = [gui] { return gui->WaitingPanel->IsActive() && gui->players.empty(); };
   Sheet("Waiting room"_tr, kSheetWidth, [gui] { gui->LeaveLobby(); },
         {
             Widget("Table")
                 .Size(kListSize.x, kListSize.y)
-                .Holding({EmptyPlaces(), List(kListSize, gui->containerPlayers)}),
+                .Holding({EmptyPlaces().With(ShownWhen(std::not_fn(nobodyYet))),
+                          EmptyHint("friends", "The match begins when everyone is ready."_tr)
+                              .With(ShownWhen(nobodyYet)),
+                          List(kListSize, gui->containerPlayers)}),
             Row({
                     Waiting("Waiting for players…"_tr).Named("WaitingPanel").Into(gui->WaitingPanel),
                     Label({})
