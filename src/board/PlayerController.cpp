@@ -6,8 +6,6 @@
 namespace commonwood {
 namespace {
 
-
-
 bool WasMadeABot(const PlayerPtr& seat) { return seat->id.starts_with(kBotPrefix); }
 
 }  // namespace
@@ -22,7 +20,8 @@ void PlayerController::Init() {
 }
 
 Routine PlayerController::CreateSeats() {
-  co_await Until([] { return MainController::Instance && Hub().gameController && Hub().gameController->ready; });
+  co_await Until(
+      [] { return MainController::Instance && Hub().gameController && Hub().gameController->ready; });
   if (Hub().inMultiplayer) {
     SeatOnline();
   } else {
@@ -123,7 +122,9 @@ std::string PlayerController::GetNextPlayer(const std::string& currentPlayer) co
   return GetPlayerId((last.turno + 1) % (static_cast<int>(enemies.size()) + 1));
 }
 
-int PlayerController::HasBots() const { return static_cast<int>(std::ranges::count_if(enemies, WasMadeABot)); }
+int PlayerController::HasBots() const {
+  return static_cast<int>(std::ranges::count_if(enemies, WasMadeABot));
+}
 
 const std::string& PlayerController::GetBot(int k) const {
   for (const PlayerPtr& seat : enemies) {

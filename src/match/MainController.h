@@ -160,7 +160,7 @@ class MainController : public Component {
   std::string lastPlayer;     ///< The last seat whose turn this device played or showed.
   bool activePlayer = false;  ///< The turn is this device's, so the poll asks nothing.
   bool ready = false;         ///< The match scene is set up.
-  Event turnStarting;  ///< The table is at rest, and the current seat is about to act.
+  Event turnStarting;         ///< The table is at rest, and the current seat is about to act.
 
   void SetBots(int bots) { EnemyBots = bots; }
   void SetEnemies(int count) { playersNum = count; }

@@ -43,7 +43,9 @@ PlayerLobby* MainController::GetPlayer(const std::string& id) const {
 
 PlayerColor MainController::GenerateColor() const { return ColorNumber(gUIController->players.size()); }
 
-bool MainController::InLobby() const { return gUIController && gUIController->canvas[MenuGuiController::kLobbyRoom]->IsActive(); }
+bool MainController::InLobby() const {
+  return gUIController && gUIController->canvas[MenuGuiController::kLobbyRoom]->IsActive();
+}
 
 void MainController::Seat(PlayerPtr seat) {
   std::erase_if(players, [&](const PlayerPtr& other) { return other->id == seat->id; });
@@ -103,7 +105,8 @@ Routine MainController::WaitFriends(std::string id) {
     Log("Fin esperas");
   }
   if (!InLobby()) co_return;
-  AddOwnRow(NewSeat(id, multiplayer->GetName(id), GenerateColor(), AnyAvatar()), id == multiplayer->GetLocalID());
+  AddOwnRow(NewSeat(id, multiplayer->GetName(id), GenerateColor(), AnyAvatar()),
+            id == multiplayer->GetLocalID());
 }
 
 void MainController::SendResponse() { StartRoutine(WaitConnected()); }
@@ -119,18 +122,22 @@ Routine MainController::WaitConnected() {
   }
 }
 
-void MainController::UpdatePlayer(const std::string& id, const std::string& nombre, int avatar, bool isReady) {
+void MainController::UpdatePlayer(const std::string& id, const std::string& nombre, int avatar,
+                                  bool isReady) {
   LogError("Actualizando {}", id);
   if (!InLobby()) return;
   const PlayerLobby* row = GetPlayer(id);
-  if (avatar < 0 || avatar >= kAvatars || (!row && std::ssize(gUIController->players) + EnemyBots >= kMaxSeats)) {
+  if (avatar < 0 || avatar >= kAvatars ||
+      (!row && std::ssize(gUIController->players) + EnemyBots >= kMaxSeats)) {
     return LogError("Dropped the lobby row of {}: it doesn't fit", id);
   }
   // An update that says nothing new is no reason to call the match off.
   if (toGame && row && row->ready == isReady && row->p->nombre == nombre && row->p->avatar == avatar) return;
 
   const auto old = std::ranges::find(players, id, &Player::id);
-  const PlayerColor color = old != players.end() ? (*old)->color : row ? row->p->color : ColorNumber(players.size());
+  const PlayerColor color = old != players.end() ? (*old)->color
+                            : row                ? row->p->color
+                                                 : ColorNumber(players.size());
   const PlayerPtr seat = NewSeat(id, nombre, color, avatar);
   Seat(seat);
   if (const std::size_t waiting = idWaitings.size(); std::erase(idWaitings, id) > 0) {
@@ -185,7 +192,8 @@ void MainController::RemovePlayers() {
     }
   }
   std::vector<Link<PlayerLobby>>& rows = gUIController->players;
-  const auto gone = std::ranges::find_if(rows, [&](const auto& row) { return !std::ranges::count(staying, row.Get()); });
+  const auto gone =
+      std::ranges::find_if(rows, [&](const auto& row) { return !std::ranges::count(staying, row.Get()); });
   if (gone == rows.end()) return;
   (*gone)->Self().Destroy();
   rows.erase(gone);

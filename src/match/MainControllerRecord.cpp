@@ -30,8 +30,8 @@ std::optional<MatchData> MainController::GenerateGameData() const {
   for (const auto& piece : game.GetPieces()) tree.push_back(TreeEntry{piece->id, piece->color}.Text());
 
   MatchData record(std::move(riverCards), game.deck, game.discard, playerController->GetPlayers(),
-                   game.GetSpiritAquaID(), game.GetSpiritTerraID(), std::move(tree), RecordTimeNow(), inMultiplayer,
-                   version, region, currentPlayer, ready);
+                   game.GetSpiritAquaID(), game.GetSpiritTerraID(), std::move(tree), RecordTimeNow(),
+                   inMultiplayer, version, region, currentPlayer, ready);
   record.ID = matchId;
   return record;
 }

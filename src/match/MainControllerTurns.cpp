@@ -1,11 +1,11 @@
+#include "board/PlayerController.h"
 #include "board/cards/Card.h"
 #include "board/cards/OrderCards.h"
-#include "board/PlayerController.h"
 #include "match/MainController.h"
+#include "online/TextValues.h"
 #include "presentation/InGameGuiController.h"
 #include "presentation/InputController.h"
 #include "rules/Game.h"
-#include "online/TextValues.h"
 
 namespace commonwood {
 namespace {
@@ -119,7 +119,9 @@ Routine MainController::SetUpNewMatch() {
 
 // The start of a turn.
 
-bool MainController::IsLocal() const { return playerController && currentPlayer == playerController->GetPlayerId(); }
+bool MainController::IsLocal() const {
+  return playerController && currentPlayer == playerController->GetPlayerId();
+}
 
 void MainController::DoTurno(const std::string& id, bool leave) {
   ShowLoading(false);

@@ -5,8 +5,9 @@
 
 namespace commonwood {
 
-/// Where this device stands in the hand-over of an online match's turns. The server's record is the truth: a turn
-/// counts once its record has come back, and a device that finds itself out of step starts over from the record.
+/// Where this device stands in the hand-over of an online match's turns. The server's record is the truth: a
+/// turn counts once its record has come back, and a device that finds itself out of step starts over from the
+/// record.
 struct OnlineMatch {
   struct Upload {
     std::string data;

@@ -12,8 +12,6 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
-
-
 // Far above anything that play can reach; they only keep a forged record from swamping the scene.
 constexpr std::size_t kMaxCardsInAPile = 100;
 constexpr std::size_t kMaxPieces = 1000;

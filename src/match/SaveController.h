@@ -44,7 +44,8 @@ class SaveController : public Component {
   /// Throws CodecError, and changes nothing, when the text holds no save.
   void LoadDataFromSave(const std::string& data);
 
-  /// The saved-match slots under "Games": always kSlots records, empty ones standing in for what can't be read.
+  /// The saved-match slots under "Games": always kSlots records, empty ones standing in for what can't be
+  /// read.
   std::vector<MatchData> LoadSlots();
   /// Keeps the first kSlots records and fills up with empty ones.
   void StoreSlots(std::vector<MatchData> slots);

@@ -13,7 +13,8 @@ constexpr float kTokenPatience = 5;
 
 void FirebaseController::Start() {
   connection.emplace(settings);
-  if (const auto status = connection->CheckDependencies(); status != platform::PushConnection::Status::Available) {
+  if (const auto status = connection->CheckDependencies();
+      status != platform::PushConnection::Status::Available) {
     return LogError("Could not resolve all Firebase dependencies: {}", ToString(status));
   }
   connection->tokenReceived = std::bind_front(&FirebaseController::OnTokenReceived, this);
@@ -31,7 +32,8 @@ void FirebaseController::OnTokenReceived(const std::string& token) {
 
 void FirebaseController::OnMessageReceived(const platform::PushMessage& message) {
   Log("Received a new message");
-  if (message.notification) Hub().ShowPushNotification(message.notification->title, message.notification->body);
+  if (message.notification)
+    Hub().ShowPushNotification(message.notification->title, message.notification->body);
 }
 
 void FirebaseController::SendToken() {

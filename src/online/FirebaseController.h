@@ -5,8 +5,8 @@
 
 namespace commonwood {
 
-/// The push client: registers this device's token with the server, has the server send the game's push messages,
-/// and turns an incoming one into a banner.
+/// The push client: registers this device's token with the server, has the server send the game's push
+/// messages, and turns an incoming one into a banner.
 class FirebaseController : public Component {
  public:
   /// Empty while push messages can't work; callers then go on without theirs.
@@ -20,7 +20,8 @@ class FirebaseController : public Component {
   bool ocupied = false;
 
   /// `targets` are player ids.
-  void SendNotification(const std::string& title, const std::string& msg, const std::vector<std::string>& targets);
+  void SendNotification(const std::string& title, const std::string& msg,
+                        const std::vector<std::string>& targets);
   /// Registers MyToken now, or as soon as the player has an id.
   void SendToken();
   void OnTokenReceived(const std::string& token);

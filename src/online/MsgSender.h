@@ -6,7 +6,8 @@
 namespace commonwood {
 
 /// The codec of match records and peer messages. All its texts are UTF-8.
-/// Reading gives nothing for JSON null, and throws CodecError for any other text that isn't what was asked for.
+/// Reading gives nothing for JSON null, and throws CodecError for any other text that isn't what was asked
+/// for.
 class MsgSender : public Component {
  public:
   static inline Link<MsgSender> Instance;
@@ -19,7 +20,9 @@ class MsgSender : public Component {
   static std::unique_ptr<NetAction> Deserialize(std::string_view msg) {
     return FromTypedJson<std::unique_ptr<NetAction>>(msg).value_or(nullptr);
   }
-  static std::optional<MatchData> DeserializeData(std::string_view msg) { return FromTypedJson<MatchData>(msg); }
+  static std::optional<MatchData> DeserializeData(std::string_view msg) {
+    return FromTypedJson<MatchData>(msg);
+  }
   static std::optional<std::vector<MatchData>> DeserializeDataList(std::string_view msg) {
     return FromTypedJson<std::vector<MatchData>>(msg);
   }

@@ -2,8 +2,9 @@
 
 namespace commonwood {
 
-void MultiplayerController::Init(Action toLobby, Action removePlayer, TextHandler addPlayer, LobbyHandler addLobby,
-                                 TextHandler actionRecived, Action toLobbyList, int Max) {
+void MultiplayerController::Init(Action toLobby, Action removePlayer, TextHandler addPlayer,
+                                 LobbyHandler addLobby, TextHandler actionRecived, Action toLobbyList,
+                                 int Max) {
   ToLobby = {std::move(toLobby)};
   RemovePlayers = {std::move(removePlayer)};
   AddPlayer = {std::move(addPlayer)};

@@ -19,7 +19,8 @@ class MultiplayerController : public Component {
   };
   using TextHandler = std::function<void(const std::string&)>;
   /// `data` is "limit-bots-host" of the room-list text, and `occupied` its last field.
-  using LobbyHandler = std::function<void(const std::string& data, const std::string& occupied, const std::string& id)>;
+  using LobbyHandler =
+      std::function<void(const std::string& data, const std::string& occupied, const std::string& id)>;
 
   /// This device created the lobby.
   bool IsOwner = false;

@@ -118,7 +118,8 @@ void OnInvitations(const Payload& event) {
   const auto invitations = Each(event["rows"], [](const Payload& row) {
     const int bots = row["bots"].Integer();
     if (bots < 0 || bots > kMaxSeats - 2) throw PayloadError("two friends leave room for two bots at most");
-    return BDController::Invitation{row["nickname"].Text(), row["private_id"].Text(), row["world"].Text(), bots};
+    return BDController::Invitation{row["nickname"].Text(), row["private_id"].Text(), row["world"].Text(),
+                                    bots};
   });
   Hub().ClearInvitations();
   for (const auto& invitation : invitations) Hub().AddInvitation(invitation);
@@ -158,7 +159,8 @@ void OnPlayerLeft(const Payload& event) {
 }
 
 void OnUpdatePlayerData(const Payload& event) {
-  Hub().UpdatePlayer(event["id"].Text(), event["nombre"].Text(), event["color"].Integer(), event["ready"].Flag());
+  Hub().UpdatePlayer(event["id"].Text(), event["nombre"].Text(), event["color"].Integer(),
+                     event["ready"].Flag());
 }
 
 // Matches
@@ -264,12 +266,14 @@ constexpr Route kRoutes[] = {
 }  // namespace
 
 void SocketHandler::LoadHandler(platform::SocketIoClient& socket) {
-  for (const Route& route : kRoutes) socket.On(std::string(route.event), std::bind_front(Handle, route.event));
+  for (const Route& route : kRoutes)
+    socket.On(std::string(route.event), std::bind_front(Handle, route.event));
 }
 
 void SocketHandler::Handle(std::string_view event, const nlohmann::ordered_json& payload) {
   const Route* route = std::ranges::find(kRoutes, event, &Route::event);
-  if (route == std::end(kRoutes) || !route->expected()) return Log("Ignored \"{}\": nothing awaits it", event);
+  if (route == std::end(kRoutes) || !route->expected())
+    return Log("Ignored \"{}\": nothing awaits it", event);
   try {
     route->handle(Payload(payload));
   } catch (const PayloadError& error) {

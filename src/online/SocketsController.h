@@ -36,7 +36,8 @@ class SocketsController : public Component {
   void GetFriendsRequest();
   void GetFriendsPending();
   void GetInvitations();
-  void CreateInvitation(const std::string& id, const std::vector<std::string>& ids, int bots, const std::string& world);
+  void CreateInvitation(const std::string& id, const std::vector<std::string>& ids, int bots,
+                        const std::string& world);
   void DeleteInvitation();
   void DeleteInvitationGame(const std::string& id);
 

@@ -65,7 +65,9 @@ std::string SignedInId() {
 }
 
 std::optional<int> SoleNumber(const std::string& answer) {
-  const auto number = IsOneEndedLine(answer) ? platform::ParseNumber<int>(platform::Split(answer, '\n').front()) : std::nullopt;
+  const auto number = IsOneEndedLine(answer)
+                          ? platform::ParseNumber<int>(platform::Split(answer, '\n').front())
+                          : std::nullopt;
   if (!number) LogWarning("Dropped the web database's answer: it is no number");
   return number;
 }

@@ -9,10 +9,13 @@ namespace commonwood {
 
 class PlayCardOptions : public ActionOption {
  public:
-  PlayCardOptions() : ActionOption("play cards and place pieces on the tree", "you do not have cards to play") {}
+  PlayCardOptions()
+      : ActionOption("play cards and place pieces on the tree", "you do not have cards to play") {}
 
  private:
-  bool IsPossible() const override { return Hub().gameController->CanPlay(Hub().playerController->GetPlayer()); }
+  bool IsPossible() const override {
+    return Hub().gameController->CanPlay(Hub().playerController->GetPlayer());
+  }
 };
 
 }  // namespace commonwood

@@ -9,8 +9,9 @@ namespace commonwood {
 class trunkOption : public ActionOption {
  public:
   trunkOption()
-      : ActionOption("use your trunk token and make the tree bigger,\n then restore your hand till have 6 cards",
-                     "you have already used your trunk token") {}
+      : ActionOption(
+            "use your trunk token and make the tree bigger,\n then restore your hand till have 6 cards",
+            "you have already used your trunk token") {}
 
  private:
   bool IsPossible() const override { return Hub().playerController->GetPlayer().reserve.trunk != 0; }

@@ -1,8 +1,8 @@
 #include "rules/Game.h"
 
+#include "board/PlayerController.h"
 #include "board/cards/Card.h"
 #include "board/cards/OrderCards.h"
-#include "board/PlayerController.h"
 #include "board/cards/RiverTarget.h"
 #include "board/cards/river.h"
 #include "board/tree/TreeController.h"

@@ -76,7 +76,8 @@ void Game::ConfirmDraw() {
 
   // All are noted before the first effect starts, because a missing effect completes at once.
   selectedsRiverIDs.clear();
-  for (const Link<RiverTarget>& card : drawn) selectedsRiverIDs.push_back({card->Self().Position(), card->GetID()});
+  for (const Link<RiverTarget>& card : drawn)
+    selectedsRiverIDs.push_back({card->Self().Position(), card->GetID()});
   for (const Link<RiverTarget>& card : drawn) {
     Hub().fxController->DrawFromRiverFx([this] { AddCard(); }, card->position, &card->Self());
     card->Self().Destroy();

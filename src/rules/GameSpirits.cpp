@@ -59,7 +59,9 @@ void Game::EnableSpiritAqua(int pos) {
 
 void Game::ActiveSpirit(bool isTerra) { (isTerra ? CurrentTerra() : CurrentAqua()).Interactable(true); }
 
-bool Game::IsSpiritActive() const { return CurrentAqua().IsInteractuable() || CurrentTerra().IsInteractuable(); }
+bool Game::IsSpiritActive() const {
+  return CurrentAqua().IsInteractuable() || CurrentTerra().IsInteractuable();
+}
 
 void Game::DisableSpirits(bool pasar) {
   DisableSpirit();

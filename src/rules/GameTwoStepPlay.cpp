@@ -35,7 +35,8 @@ void Game::PlaySpiritAction(cardItem chosen) {
   } else if (chosen == cardItem::flute) {
     StartRoutine(PlayFluteCoroutine());
   } else {
-    StartRoutine(Hub().tutorialController ? PlaySpiritTutorialCoroutine(chosen) : PlaySpiritCoroutine(chosen));
+    StartRoutine(Hub().tutorialController ? PlaySpiritTutorialCoroutine(chosen)
+                                          : PlaySpiritCoroutine(chosen));
   }
 }
 
@@ -56,7 +57,8 @@ Routine Game::PlaySpiritCoroutine(cardItem chosen) {
 
     const int counted = hand->GetSelectedCount();
     co_await While([&] { return inSelection && hand->GetSelectedCount() == counted; });
-    const bool secondFlute = hand->GetSelectedCount() > counted && CountCards(SelectedFaces(), &CardFace::IsFlute) > 1;
+    const bool secondFlute =
+        hand->GetSelectedCount() > counted && CountCards(SelectedFaces(), &CardFace::IsFlute) > 1;
     if (secondFlute) {
       hand->selecteds.back()->SetInteractuable(false, false);
       hand->selecteds.pop_back();
@@ -67,8 +69,8 @@ Routine Game::PlaySpiritCoroutine(cardItem chosen) {
 bool Game::NeedSpiritsInHand(cardSpirit& s) const {
   std::map<cardSpirit, int> tally;
   for (const Link<Card>& card : hand->selecteds) {
-    const bool pairCard =
-        card->GetState() != CardState::Item && card->GetItem() != item && card->GetSpirit() != cardSpirit::none;
+    const bool pairCard = card->GetState() != CardState::Item && card->GetItem() != item &&
+                          card->GetSpirit() != cardSpirit::none;
     if (pairCard) ++tally[card->GetSpirit()];
   }
   s = cardSpirit::none;
@@ -83,7 +85,8 @@ Routine Game::PlayFluteCoroutine() {
   co_await EndOfFrame();
   inSelection = true;
   hand->EnableSpiritCards(cardItem::flute);
-  co_await OfferButton([this] { return hand->GetSelectedCount() == 1; }, &InGameGuiController::ActiveToPlaceButton);
+  co_await OfferButton([this] { return hand->GetSelectedCount() == 1; },
+                       &InGameGuiController::ActiveToPlaceButton);
 }
 
 Routine Game::PlaySpiritTutorialCoroutine(cardItem chosen) {

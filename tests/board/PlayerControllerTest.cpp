@@ -39,7 +39,8 @@ std::vector<std::string> SeatsFromLobby(bool withFriends) {
 }
 
 TEST(Seats, OfflineTheLobbysMembersBecomeBots) {
-  EXPECT_THAT(SeatsFromLobby(false), ElementsAre("me red", "ann yellow bot", "bob blue bot", "bot_1 purple bot born"));
+  EXPECT_THAT(SeatsFromLobby(false),
+              ElementsAre("me red", "ann yellow bot", "bob blue bot", "bot_1 purple bot born"));
 }
 
 TEST(Seats, OnlineTheOwnerStartsAndBotsAreNumberedByTheirPlace) {
@@ -53,8 +54,10 @@ TEST(Seats, PiecesTakenBackReturnToTheirOwnCounters) {
   seat.AddItem(TipoPieza::branch, PlayerColor::none);
   seat.AddItem(TipoPieza::flower, PlayerColor::red);
   seat.AddItem(TipoPieza::leaf, PlayerColor::none);
-  EXPECT_EQ(seat.reserve,
-            (PlayerReserve{.branches = 0, .leafs = 1, .buds = 0, .fruits = 1, .flower = 0, .trunk = 0, .commonBranches = 1}));
+  EXPECT_EQ(
+      seat.reserve,
+      (PlayerReserve{
+          .branches = 0, .leafs = 1, .buds = 0, .fruits = 1, .flower = 0, .trunk = 0, .commonBranches = 1}));
 }
 
 }  // namespace

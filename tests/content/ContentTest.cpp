@@ -86,8 +86,11 @@ TEST(Content, AFaultIsReportedUnderItsFilesName) {
 }
 
 TEST(Content, AWorldIsNamedAfterItsRegionsNumber) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Region_000", "world1"}, {"Region_010", "world11"}, {"Region", ""}, {"Region_", ""}, {"Region_1/..", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"Region_000", "world1"},
+                                                       {"Region_010", "world11"},
+                                                       {"Region", ""},
+                                                       {"Region_", ""},
+                                                       {"Region_1/..", ""}};
   for (const auto& [id, world] : cases) EXPECT_EQ(WorldName(id), world);
 }
 

@@ -12,7 +12,8 @@ TEST(Hub, ASecondOneRemovesItself) {
   driver::GameDriver app;
   app.ToMainMenu();
   MainController* first = &Hub();
-  const Link<MainController> second = app.Build([](Object& self) { self.Add<MainController>(); }).Get<MainController>();
+  const Link<MainController> second =
+      app.Build([](Object& self) { self.Add<MainController>(); }).Get<MainController>();
   app.Step(2);
   EXPECT_EQ(MainController::Instance, first);
   EXPECT_FALSE(second);

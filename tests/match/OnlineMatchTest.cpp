@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "SampleRecord.h"
-#include "driver/RecordMismatch.h"
 #include "board/PlayerController.h"
 #include "driver/GameDriver.h"
 #include "driver/LogCapture.h"
+#include "driver/RecordMismatch.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
 #include "online/MsgSender.h"
@@ -31,8 +31,10 @@ class OnlineMatchTest : public testing::Test {
     ASSERT_TRUE(game.RunUntil([] { return Hub().online.listening; }));
   }
 
-  static void SendText(int version, const std::string& text, const std::string& turno, const std::string& owner) {
-    Hear("Match", {{"rows", {{"version", version}, {"Data", MaskQuotes(text)}, {"turno", turno}, {"Owner", owner}}}});
+  static void SendText(int version, const std::string& text, const std::string& turno,
+                       const std::string& owner) {
+    Hear("Match",
+         {{"rows", {{"version", version}, {"Data", MaskQuotes(text)}, {"turno", turno}, {"Owner", owner}}}});
   }
 
   void Send(int version, const std::string& owner = "anna") const {
@@ -97,7 +99,8 @@ TEST_F(OnlineMatchTest, StrayAndUnsoundRecordsChangeNothingAndTheNextGoodOneIsTa
   other.ID = 8;
   unsound.river.front() = "Card_017";
   unsound.Tree.emplace_back("22:red");
-  for (const std::string& text : {MsgSender::Serialize(other), MsgSender::Serialize(unsound), std::string("{"), std::string("null")}) {
+  for (const std::string& text :
+       {MsgSender::Serialize(other), MsgSender::Serialize(unsound), std::string("{"), std::string("null")}) {
     SendText(9, text, "anna", "mallory");
   }
   Send(5);

@@ -63,7 +63,8 @@ TEST_F(SaveStore, UnreadableFileIsSetAsideAndAFailedWriteSaysSo) {
 
 TEST_F(SaveStore, ThereAreAlwaysThreeSlots) {
   SaveController& store = Launch();
-  for (const std::string games : {"", "null", "{", R"({"$type":"List[[MatchData, Commonwood]], Core","$values":[]})"}) {
+  for (const std::string games :
+       {"", "null", "{", R"({"$type":"List[[MatchData, Commonwood]], Core","$values":[]})"}) {
     store.Add("Games", games);
     Hub().RemoveGame(2);
     Hub().RemoveGame(3);

@@ -80,8 +80,9 @@ TEST_P(WholeMatch, EndsWithEveryTurnInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Autoplay, WholeMatch,
                          testing::Values(Pairing{"bot", 2}, Pairing{"bot", 3}, Pairing{"bot", 4},
-                                         Pairing{"careful", 2}, Pairing{"careful", 3, true}, Pairing{"careful", 4},
-                                         Pairing{"monkey", 2}, Pairing{"monkey", 3}, Pairing{"monkey", 4, true}));
+                                         Pairing{"careful", 2}, Pairing{"careful", 3, true},
+                                         Pairing{"careful", 4}, Pairing{"monkey", 2}, Pairing{"monkey", 3},
+                                         Pairing{"monkey", 4, true}));
 
 }  // namespace
 }  // namespace commonwood

@@ -20,7 +20,8 @@ class FXLauncherTest : public testing::Test {
       launcher = root.AddChild("Launcher").Add<FXLauncher>();
       for (int i = 0; i < 3; ++i) {
         shown.emplace_back(root.AddHiddenChild("Step"));
-        launcher->FXs.push_back({.particles = {shown[i]}, .timeToGo = 1, .effect = i == 1, .dissableOnEnd = i == 1});
+        launcher->FXs.push_back(
+            {.particles = {shown[i]}, .timeToGo = 1, .effect = i == 1, .dissableOnEnd = i == 1});
       }
     });
   }

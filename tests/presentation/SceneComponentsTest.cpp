@@ -50,10 +50,12 @@ TEST_F(SceneComponentsTest, ATweenRunsThereOnceAndBackAgain) {
 TEST(ScreenShapeTest, ClassesFollowTheRoundedRatio) {
   using enum Ratio;
   const std::vector<std::pair<Vec2, Ratio>> screens{
-      {{1024, 768}, aspect4_3},   {{2160, 1440}, aspect4_3},  {{1920, 1080}, aspect16_9},    {{2560, 1600}, aspect18_9},
-      {{2160, 1080}, aspect18_9}, {{1080, 1920}, aspect18_9}, {{2436, 1125}, aspect_Iphone},
+      {{1024, 768}, aspect4_3},      {{2160, 1440}, aspect4_3},  {{1920, 1080}, aspect16_9},
+      {{2560, 1600}, aspect18_9},    {{2160, 1080}, aspect18_9}, {{1080, 1920}, aspect18_9},
+      {{2436, 1125}, aspect_Iphone},
   };
-  for (const auto& [size, shape] : screens) EXPECT_EQ(ShapeOf(size.x / size.y), shape) << size.x << "x" << size.y;
+  for (const auto& [size, shape] : screens)
+    EXPECT_EQ(ShapeOf(size.x / size.y), shape) << size.x << "x" << size.y;
 }
 
 TEST_F(SceneComponentsTest, FittingFollowsTheWindow) {

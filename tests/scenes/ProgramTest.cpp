@@ -22,6 +22,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   /// Runs a shell script in an empty folder, with the program's path in $game.
   Outcome Run(const std::string& script) const {
+    // The graphics driver is unloaded before the leak check, which then can't tell whose its memory was.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     const std::string command =
         fmt::format("cd '{0}'; export XDG_DATA_HOME='{0}' game='{1}'; ({2}) 2>&1", folder.Path().string(),
                     (platform::ProgramFolder() / "commonwood").string(), script);

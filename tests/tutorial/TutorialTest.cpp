@@ -2,6 +2,7 @@
 #include "board/PlayerController.h"
 #include "board/cards/OrderCards.h"
 #include "board/cards/river.h"
+#include "board/tree/FindOnTree.h"
 #include "board/tree/Piece.h"
 #include "board/tree/PlaceHolder.h"
 #include "board/tree/TreeController.h"
@@ -9,7 +10,6 @@
 #include "engine/input/Listeners.h"
 #include "localization/Translate.h"
 #include "rules/Game.h"
-#include "board/tree/FindOnTree.h"
 #include "tutorial/TutorialEvent.h"
 
 namespace commonwood {

@@ -85,10 +85,12 @@ class Device {
     game.Click(name);
   }
 
-  void ClickWithin(const std::string& parent, const char* name) { game.Click(*game.WaitFor(parent).Find(name)); }
+  void ClickWithin(const std::string& parent, const char* name) {
+    game.Click(*game.WaitFor(parent).Find(name));
+  }
 
-  /// A push message refreshes the social lists, but the sender's quickened clock may have given up on it. Coming back
-  /// to the window refreshes them too.
+  /// A push message refreshes the social lists, but the sender's quickened clock may have given up on it.
+  /// Coming back to the window refreshes them too.
   void AwaitNews(std::string_view what, const std::function<bool()>& condition) {
     Await(what, condition, [&] {
       if (!game.RunUntil(condition, options.pace / 2)) Menu().OnApplicationFocus(true);
@@ -127,22 +129,27 @@ class Device {
 
   /// The server may be down at any of these steps, and the menu then leads back to its start.
   void Resume() {
-    Await("the saved match", [] { return Hub().inMultiplayer; }, [this] {
-      const auto buttons = {"OK", "Resume", "Play online", "Back"};
-      const auto button = std::ranges::find_if(buttons, [this](const char* name) { return game.CanClick(name); });
-      if (button != buttons.end()) game.Click(*button);
-      game.Run(options.pace / 2);
-    });
+    Await(
+        "the saved match", [] { return Hub().inMultiplayer; },
+        [this] {
+          const auto buttons = {"OK", "Resume", "Play online", "Back"};
+          const auto button =
+              std::ranges::find_if(buttons, [this](const char* name) { return game.CanClick(name); });
+          if (button != buttons.end()) game.Click(*button);
+          game.Run(options.pace / 2);
+        });
   }
 
   void PlayToTheEnd() {
     const driver::MatchChecks& checks = driver::MatchChecks::Attach();
     const auto player = driver::MakeAutoplayer(options.player, game, options.seed);
-    Await("the next turn", [] { return Hub().online.over; }, [&] {
-      player->Act();
-      Expect(Hub().inMultiplayer, "the match was left");
-      Expect(checks.faults.empty(), checks.faults.empty() ? "" : checks.faults.front());
-    });
+    Await(
+        "the next turn", [] { return Hub().online.over; },
+        [&] {
+          player->Act();
+          Expect(Hub().inMultiplayer, "the match was left");
+          Expect(checks.faults.empty(), checks.faults.empty() ? "" : checks.faults.front());
+        });
     const Player* winner = Hub().playerController->GetWinner();
     Tell(fmt::format("result {} at version {}", winner ? winner->nombre + " wins" : "draw", Hub().version));
 

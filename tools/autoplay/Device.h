@@ -20,10 +20,11 @@ struct DeviceOptions {
   bool unreliable = false;
 };
 
-/// Plays one human's part in a friend match by clicks, from the title picture to the result; on a data folder that
-/// has been used before it resumes from the saved slot. 
+/// Plays one human's part in a friend match by clicks, from the title picture to the result; on a data folder
+/// that has been used before it resumes from the saved slot.
 ///
-/// It tells its progress in lines: "id ID", "seated", "turn VERSION", "result TEXT", and "done" or "failed: WHY".
+/// It tells its progress in lines: "id ID", "seated", "turn VERSION", "result TEXT", and "done" or "failed:
+/// WHY".
 void PlayOnDevice(const DeviceOptions& options);
 
 }  // namespace autoplay

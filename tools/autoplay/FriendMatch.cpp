@@ -29,8 +29,10 @@ struct Human {
 
 class FriendMatch {
  public:
-  explicit FriendMatch(const FriendMatchOptions& options) : options(options), chance(options.seed), server(ServerOptions()) {
-    for (int i = 0; i < options.humans; ++i) humans.emplace_back().nickname = std::array{"Anna", "Ben", "Cleo", "Dan"}.at(i);
+  explicit FriendMatch(const FriendMatchOptions& options)
+      : options(options), chance(options.seed), server(ServerOptions()) {
+    for (int i = 0; i < options.humans; ++i)
+      humans.emplace_back().nickname = std::array{"Anna", "Ben", "Cleo", "Dan"}.at(i);
     for (const Fault fault : options.faults) {
       const int times = fault == Fault::Delay ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
       for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, kRounds * options.seats), fault);
@@ -45,7 +47,9 @@ class FriendMatch {
     Launch(humans.front());
     ListenUntil([&] { return std::ranges::all_of(humans, &Human::seated); });
 
-    const auto allDone = [&] { return std::ranges::none_of(humans, [](const Human& h) { return h.process.has_value(); }); };
+    const auto allDone = [&] {
+      return std::ranges::none_of(humans, [](const Human& h) { return h.process.has_value(); });
+    };
     for (const auto& [due, fault] : plan) {
       ListenUntil([&, due = due] { return version >= due || allDone(); });
       Dawdle();
@@ -57,7 +61,8 @@ class FriendMatch {
     for (const Human& human : humans) {
       if (!human.gone) results.insert(human.result);
     }
-    if (results.size() != 1 || results.contains("")) throw std::runtime_error("the devices disagree on the result");
+    if (results.size() != 1 || results.contains(""))
+      throw std::runtime_error("the devices disagree on the result");
     return *results.begin();
   }
 
@@ -130,7 +135,8 @@ class FriendMatch {
 
   /// Lets any part of a turn go by.
   void Dawdle() {
-    const auto end = RealClock::now() + std::chrono::duration<float>(chance.Float(0, kTurnSeconds) / options.pace);
+    const auto end =
+        RealClock::now() + std::chrono::duration<float>(chance.Float(0, kTurnSeconds) / options.pace);
     ListenUntil([end] { return RealClock::now() >= end; });
   }
 
@@ -141,7 +147,8 @@ class FriendMatch {
       server.Start();
       return Note("server killed");
     }
-    Human& victim = humans[fault == Fault::Owner ? 0 : chance.Int(fault == Fault::Guest ? 1 : 0, options.humans)];
+    Human& victim =
+        humans[fault == Fault::Owner ? 0 : chance.Int(fault == Fault::Guest ? 1 : 0, options.humans)];
     const bool forGood = fault != Fault::Kill;
     if (!victim.process || (forGood && std::ranges::count(humans, false, &Human::gone) == 1)) return;
     victim.process->Stop(SIGKILL);
@@ -170,7 +177,8 @@ class FriendMatch {
 
 bool PlayFriendMatch(const FriendMatchOptions& options) {
   FriendMatch match(options);
-  nlohmann::ordered_json report = {{"seed", options.seed}, {"humans", options.humans}, {"seats", options.seats}};
+  nlohmann::ordered_json report = {
+      {"seed", options.seed}, {"humans", options.humans}, {"seats", options.seats}};
   try {
     report["result"] = match.Play();
   } catch (const std::runtime_error& failure) {

@@ -7,8 +7,8 @@
 
 namespace autoplay {
 
-/// Stands between the socket client and the game's handlers of match events. It keeps the records that come by, and
-/// can play a bad network.
+/// Stands between the socket client and the game's handlers of match events. It keeps the records that come
+/// by, and can play a bad network.
 class ServerTap : public engine::Component {
  public:
   ServerTap(bool unreliable, std::uint64_t seed) : unreliable(unreliable), chance(seed) {}

@@ -22,14 +22,17 @@ bool ResultShows() { return Hub().GamegUIController && Hub().GamegUIController->
 
 }  // namespace
 
-const char* MatchReport::ResultName() const { return std::array{"win", "draw", "stuck"}[static_cast<int>(result)]; }
+const char* MatchReport::ResultName() const {
+  return std::array{"win", "draw", "stuck"}[static_cast<int>(result)];
+}
 
 std::string DescribeTurn() {
   const MainController& hub = Hub();
   if (!hub.gameController) return fmt::format("no match, scene {}", App().CurrentScene());
   const Game& game = *hub.gameController;
   return fmt::format(
-      "seat \"{}\", phase {}, busy {}, item {}, to place {}, {} cards selected, selecting {}, slots take clicks {}, "
+      "seat \"{}\", phase {}, busy {}, item {}, to place {}, {} cards selected, selecting {}, slots take "
+      "clicks {}, "
       "figure in use {}, effects {}, replay {}, paused {}",
       hub.currentPlayer, static_cast<int>(hub.GamegUIController->state), hub.GamegUIController->IsBusy(),
       ToString(game.item), game.toGrow, game.hand->GetSelectedCount(), game.inSelection,
@@ -40,7 +43,8 @@ MatchReport PlayMatch(Driver& driver, Autoplayer& player) {
   MatchChecks& checks = MatchChecks::Attach();
   MatchReport report;
   const auto goesOn = [&] {
-    return checks.faults.empty() && checks.turns < kMostTurns && Time().unscaledNow - checks.lastTurnAt < kLongestTurn;
+    return checks.faults.empty() && checks.turns < kMostTurns &&
+           Time().unscaledNow - checks.lastTurnAt < kLongestTurn;
   };
   try {
     while (!ResultShows() && goesOn()) player.Act();
@@ -54,7 +58,8 @@ MatchReport PlayMatch(Driver& driver, Autoplayer& player) {
   checks.Self().Destroy();
   if (Hub().gameController) report.pieces = static_cast<int>(Hub().gameController->GetPieces().size());
   if (ResultShows()) {
-    report.result = Hub().playerController->GetWinner() ? MatchReport::Result::Win : MatchReport::Result::Draw;
+    report.result =
+        Hub().playerController->GetWinner() ? MatchReport::Result::Win : MatchReport::Result::Draw;
     for (const std::string& fault : TableFaults()) report.faults.push_back("at the end: " + fault);
   } else {
     report.faults.push_back("stuck: " + DescribeTurn());

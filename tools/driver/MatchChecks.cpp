@@ -25,8 +25,8 @@ int LeastCounter(const PlayerReserve& r) {
 }
 
 int TrunkPieces() {
-  return static_cast<int>(std::ranges::count_if(Hub().gameController->GetPieces(),
-                                                [](const Link<Piece>& piece) { return IsTrunk(piece->tipo); }));
+  return static_cast<int>(std::ranges::count_if(
+      Hub().gameController->GetPieces(), [](const Link<Piece>& piece) { return IsTrunk(piece->tipo); }));
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ std::vector<std::string> TableFaults() {
   add(game.discard);
   for (const PlayerPtr& seat : Hub().playerController->GetPlayers()) {
     add(seat->hand);
-    expect(seat->hand.size() <= kHandLimit, fmt::format("{} holds {} cards", seat->nombre, seat->hand.size()));
+    expect(seat->hand.size() <= kHandLimit,
+           fmt::format("{} holds {} cards", seat->nombre, seat->hand.size()));
     expect(LeastCounter(seat->reserve) >= 0, fmt::format("{} has a negative counter", seat->nombre));
   }
   expect(Sorted(cards) == FullDeck(), fmt::format("the {} cards in play are not the deck", cards.size()));
@@ -68,7 +69,8 @@ void MatchChecks::Awake() {
 
 // The rules log every play and every draw once, a player's and a bot's alike.
 void MatchChecks::Hear(std::string_view line) {
-  const bool action = line.starts_with("to place1:") || line == "ToDiscard" || line == "Juego cartas" || line == "Robo";
+  const bool action =
+      line.starts_with("to place1:") || line == "ToDiscard" || line == "Juego cartas" || line == "Robo";
   if (action && last) ++last->playsAndDraws;
 }
 
@@ -94,7 +96,8 @@ void MatchChecks::CheckLastTurn() {
 
   int trunksSpent = 0;
   for (const PlayerPtr& seat : seats.GetPlayers()) trunksSpent += 1 - seat->reserve.trunk;
-  if (TrunkPieces() != 1 + trunksSpent) faults.push_back(fmt::format("turn {}: a trunk was not paid for", turns - 1));
+  if (TrunkPieces() != 1 + trunksSpent)
+    faults.push_back(fmt::format("turn {}: a trunk was not paid for", turns - 1));
 
   // Online, other devices may have played whole turns in the meantime.
   if (!Hub().inMultiplayer && Hub().currentPlayer != seats.GetNextPlayer(last->seat)) {

@@ -32,11 +32,14 @@ std::string RecordMismatch(const MatchData& record) {
       {"river", live.river == record.river},
       {"piles", live.deck == record.deck && live.discard == record.discard},
       {"figures", live.SpiritAqua == record.SpiritAqua && live.SpiritTerra == record.SpiritTerra},
-      {"shown figures", OnlyOneShows(game.SpiritsAqua, live.SpiritAqua) && OnlyOneShows(game.SpiritsTerra, live.SpiritTerra)},
+      {"shown figures",
+       OnlyOneShows(game.SpiritsAqua, live.SpiritAqua) && OnlyOneShows(game.SpiritsTerra, live.SpiritTerra)},
       {"tree", live.Tree == record.Tree},
-      {"shown pieces", std::ranges::all_of(game.GetPieces(), [](const auto& piece) { return piece->Self().IsActive(); })},
+      {"shown pieces",
+       std::ranges::all_of(game.GetPieces(), [](const auto& piece) { return piece->Self().IsActive(); })},
       {"seats", live.players.size() == record.players.size() && std::ranges::all_of(live.players, sameSeat)},
-      {"shown hand", std::ranges::is_permutation(IdsOf(game.hand->cards), record.FindSeat(Hub().friendId)->hand)},
+      {"shown hand",
+       std::ranges::is_permutation(IdsOf(game.hand->cards), record.FindSeat(Hub().friendId)->hand)},
   };
   std::string mismatch;
   for (const auto& [what, same] : checks) {

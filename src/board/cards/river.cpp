@@ -6,7 +6,8 @@ namespace commonwood {
 
 void river::AddCard(const std::string& id) {
   RiverTarget& card = Instantiate(prefab, Self());
-  card.Init([this](RiverTarget& toggled) { SetSelected(toggled); }, pivot->Position(), *cardsCamera, *origin, id);
+  card.Init([this](RiverTarget& toggled) { SetSelected(toggled); }, pivot->Position(), *cardsCamera, *origin,
+            id);
   cards.emplace_back(card);
   FitCards();
 }
@@ -27,7 +28,8 @@ void river::RemoveCard(const RiverTarget& card) {
 }
 
 Link<RiverTarget> river::GetCard(const std::string& id) const {
-  const auto found = std::ranges::find_if(cards, [&](const Link<RiverTarget>& card) { return card->id == id; });
+  const auto found =
+      std::ranges::find_if(cards, [&](const Link<RiverTarget>& card) { return card->id == id; });
   return found == cards.end() ? nullptr : *found;
 }
 

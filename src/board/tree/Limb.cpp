@@ -35,7 +35,8 @@ std::vector<SpriteRenderer::Rib> BendLimb(const Pose& pose, float baseWidth, flo
     const Vec2 way = glm::normalize(AlongLimb(pose, t + 0.01F) - AlongLimb(pose, t - 0.01F));
     add(AlongLimb(pose, t), way, Lerp(tipWidth, baseWidth, std::pow(1 - t, 1.5F)), Lerp(kFade, 1 - kFade, t));
   }
-  add(pose.tip - pose.base + Direction(pose.arriving) * tipWidth * 0.7F, Direction(pose.arriving), tipWidth, 1);
+  add(pose.tip - pose.base + Direction(pose.arriving) * tipWidth * 0.7F, Direction(pose.arriving), tipWidth,
+      1);
   return ribs;
 }
 

@@ -4,7 +4,8 @@ namespace commonwood {
 
 void SwayingSprite::Draw(Painter& painter, const Placement& place) {
   const double now = Time().now;
-  const auto gust = static_cast<float>(0.7 * std::sin(1.3 * now + phase) + 0.3 * std::sin(2.9 * now + 2 * phase));
+  const auto gust =
+      static_cast<float>(0.7 * std::sin(1.3 * now + phase) + 0.3 * std::sin(2.9 * now + 2 * phase));
   const float angle = glm::radians(degrees) * gust;
   const Vec2 x = place.toScreen.xAxis, y = place.toScreen.yAxis;
 

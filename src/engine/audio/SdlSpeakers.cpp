@@ -66,7 +66,8 @@ SdlSpeakers::~SdlSpeakers() {
 bool SdlSpeakers::Open() {
   if (std::exchange(tried, true)) return mixer != nullptr;
   const QuietTerminal quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
     platform::LogWarning("The game runs silent: {}", SDL_GetError());
     return false;
   }
@@ -88,7 +89,9 @@ void SdlSpeakers::StopMusic() {
   if (mixer) Mix_HaltMusic();
 }
 
-bool SdlSpeakers::IsMusicPlaying() const { return mixer ? Mix_PlayingMusic() != 0 : Speakers::IsMusicPlaying(); }
+bool SdlSpeakers::IsMusicPlaying() const {
+  return mixer ? Mix_PlayingMusic() != 0 : Speakers::IsMusicPlaying();
+}
 
 void SdlSpeakers::SetMusicVolume(float volume) {
   musicVolume = volume;

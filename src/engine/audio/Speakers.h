@@ -20,7 +20,9 @@ class Speakers {
   virtual bool IsMusicPlaying() const { return playing; }
   virtual void SetMusicVolume(float /*volume*/) {}
 
-  virtual std::optional<Voice> PlayEffect(const std::string& /*clip*/, float /*volume*/) { return std::nullopt; }
+  virtual std::optional<Voice> PlayEffect(const std::string& /*clip*/, float /*volume*/) {
+    return std::nullopt;
+  }
   virtual bool IsSounding(Voice /*voice*/) const { return false; }
 
  private:

@@ -52,11 +52,6 @@ struct RectTransform {
   Rect Bounds() const { return Rect::Around({0, 0}, actual); }
 };
 
-/// An element whose `anchor` point lies `position` away from the same point of its parent.
-inline RectTransform Anchored(Vec2 anchor, Vec2 position, Vec2 size) {
-  return {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = position, .size = size};
-}
-
 /// An element that covers its parent, less `inset` on every side.
 inline RectTransform Stretched(Vec2 inset = {0, 0}) {
   return {.anchorMin = kTopLeft, .anchorMax = kBottomRight, .size = inset * -2.F};

@@ -1,7 +1,5 @@
 #include "menus/lobby/RoomListing.h"
 
-
-
 #include "board/Player.h"
 #include "platform/Strings.h"
 
@@ -20,7 +18,9 @@ std::optional<int> NumberUpTo(int most, std::string_view field) {
 
 }  // namespace
 
-std::string EscapeDashes(const std::string& nickname) { return platform::ReplaceAll(nickname, "-", kEscapedDash); }
+std::string EscapeDashes(const std::string& nickname) {
+  return platform::ReplaceAll(nickname, "-", kEscapedDash);
+}
 
 std::optional<RoomListing> ParseRoomListing(std::string_view text, std::string_view address) {
   const auto fields = platform::Split(text, '-');

@@ -1,12 +1,12 @@
 #include "menus/slots/MatchGUI.h"
 
 #include <algorithm>
+#include "board/PlayerController.h"
 #include "match/MainController.h"
 #include "menus/MenuGuiController.h"
 #include "menus/Patience.h"
 #include "menus/slots/SalaPlayer.h"
 #include "menus/slots/SlotDate.h"
-#include "board/PlayerController.h"
 
 namespace commonwood {
 

@@ -9,7 +9,6 @@
 
 namespace commonwood {
 
-
 void InvitationGUI::Load(std::string roomId, const std::string& name, int botSeats, std::string regionId) {
   id = std::move(roomId);
   nombre->text = name;

@@ -13,7 +13,8 @@ constexpr float kRefreshSeconds = 10;
 constexpr std::size_t kMostLobbies = 64;  // A sender's address is easily forged.
 
 template <class Message>
-CustomNetworkManager::MessageHandler Reading(HlapiController* transport, void (HlapiController::*handler)(const Message&)) {
+CustomNetworkManager::MessageHandler Reading(HlapiController* transport,
+                                             void (HlapiController::*handler)(const Message&)) {
   return [=](const std::string& body) {
     const auto content = Message::Read(body);
     if (content) std::invoke(handler, transport, Message{*content});

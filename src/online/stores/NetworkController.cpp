@@ -82,8 +82,8 @@ void NetworkController::OnLobbiesUpdated() {
   for (const StoreClient::Lobby& lobby : Client()->Lobbies()) {
     const std::vector<std::string> name = platform::Split(lobby.name, '-');
     if (!lobby.isPublic || name.size() < 2) continue;
-    AddLobby(fmt::format("{}-{}-{}", lobby.memberLimit, name[1], name[0]), std::to_string(lobby.members.size()),
-             std::to_string(lobby.id));
+    AddLobby(fmt::format("{}-{}-{}", lobby.memberLimit, name[1], name[0]),
+             std::to_string(lobby.members.size()), std::to_string(lobby.id));
   }
 }
 
@@ -178,7 +178,8 @@ void NetworkController::SendToAll(const std::string& msg) {
 void NetworkController::OnP2PData(Id sender, const std::string& bytes) {
   LogWarning("Recived");
   // Anyone who knows the player's id can send a packet.
-  if (!Holds(Lobby().members, sender)) return LogError("Dropped a packet from {}, who is not in the lobby", sender);
+  if (!Holds(Lobby().members, sender))
+    return LogError("Dropped a packet from {}, who is not in the lobby", sender);
   ActionRecived(bytes);
 }
 

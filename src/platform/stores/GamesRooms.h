@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// A games service's real-time rooms, where strangers are matched for a quick game. Destroying it leaves the room.
+/// A games service's real-time rooms, where strangers are matched for a quick game. Destroying it leaves the
+/// room.
 class GamesRooms {
  public:
   struct Participant {

@@ -24,7 +24,8 @@ std::shared_ptr<LocalGamesRooms::Room> LocalGamesRooms::RoomFor(int seats, int v
   return matchmaker->filling.emplace_back(std::make_shared<Room>(Room{seats, variant, false, {}}));
 }
 
-void LocalGamesRooms::CreateQuickGame(int minOpponents, int maxOpponents, int variant, Listener& newListener) {
+void LocalGamesRooms::CreateQuickGame(int minOpponents, int maxOpponents, int variant,
+                                      Listener& newListener) {
   LeaveRoom();
   listener = &newListener;
   if (minOpponents < 1 || maxOpponents < minOpponents) return Notify(&Listener::OnRoomConnected, false);

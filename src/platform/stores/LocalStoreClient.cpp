@@ -65,7 +65,8 @@ void LocalStoreClient::CreatePublicLobby(int memberLimit) {
 void LocalStoreClient::JoinLobby(Id lobby) {
   if (const auto found = store->lobbies.find(lobby); found != store->lobbies.end()) {
     Lobby& wanted = found->second;
-    if (&wanted != current && wanted.joinable && std::ssize(wanted.members) < wanted.memberLimit) Enter(wanted);
+    if (&wanted != current && wanted.joinable && std::ssize(wanted.members) < wanted.memberLimit)
+      Enter(wanted);
   }
   Notify(notices.lobbyJoined, current && current->id == lobby);
 }

@@ -14,7 +14,8 @@ constexpr std::array kPieces = {"branch", "leaf", "bud", "flower", "fruit"};
 
 /// A piece that hops when the wave along the row reaches it.
 Widget HoppingPiece(std::size_t place) {
-  const Picture icon = Picture::Load(fmt::format("art/pieces/icon-{}.svg", kPieces.at(place))).Coloured(kAlert);
+  const Picture icon =
+      Picture::Load(fmt::format("art/pieces/icon-{}.svg", kPieces.at(place))).Coloured(kAlert);
   return Box(kPaper, kRound).Size(76, 76).Holding({Art(icon, {54, 54})}).With([place](Object& disc) {
     const auto hop = [&disc, place](float t) {
       disc.localPosition.y = -20 * ease::Pulse(t * 2.2F - static_cast<float>(place) * 0.22F);
@@ -36,8 +37,9 @@ Object& BuildLoadingScreen(Object& parent) {
         backdrop.bottomColor = kDeepGreen;
         backdrop.raycastTarget = true;
       })
-      .Holding({Column({Row(std::move(pieces)).Spacing(18), Heading("The tree is taking root…"_tr).Ink(kPaper)})
-                    .Spacing(30)})
+      .Holding(
+          {Column({Row(std::move(pieces)).Spacing(18), Heading("The tree is taking root…"_tr).Ink(kPaper)})
+               .Spacing(30)})
       .Hidden()
       .AddTo(AddScreenCanvas(parent, "LoadingScreen", kLoadingCanvas));
 }
