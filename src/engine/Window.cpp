@@ -32,6 +32,7 @@ void StartSdl() {
     throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ')');
   }
   SDL_StopTextInput();
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Pictures are drawn in order.
 }
 
 /// Where the desktop counts in pixels, a dense display needs a larger window.

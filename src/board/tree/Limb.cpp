@@ -3,7 +3,7 @@
 namespace commonwood {
 namespace {
 
-constexpr int kSegments = 10;
+constexpr int kSegments = 6;
 // The picture's layout: this share at either end fades into the neighbouring limbs, and a clear margin along
 // both edges keeps them smooth.
 constexpr float kFade = 30.F / 260, kWoodShare = 40.F / 50;
