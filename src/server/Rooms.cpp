@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ranges>
-
 namespace server {
 namespace {
 
@@ -51,7 +49,8 @@ void Rooms::DeleteInvitationGame(const Request& request) {
 void Rooms::GetInvitations(const Request& request) {
   Json rows = Json::array();
   if (const auto shown = invitations.find(request.player); shown != invitations.end()) {
-    for (const std::string& owner : shown->second | std::views::take(kMostInvitationsShown)) {
+    for (const std::string& owner : shown->second) {
+      if (std::ssize(rows) == kMostInvitationsShown) break;
       const Room& room = rooms.at(owner);
       rows.push_back(
           {{"private_id", owner}, {"nickname", Nickname(owner)}, {"bots", room.bots}, {"world", room.world}});

@@ -1,7 +1,6 @@
 #include "server/Switchboard.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "server/Secrets.h"
 
@@ -10,9 +9,11 @@ namespace {
 
 std::string AddressOf(const Peer& peer) { return peer.forPush ? PushToken(peer.keyHash) : peer.keyHash; }
 
-auto At(const std::unordered_multimap<std::string, Peer*>& peers, const std::string& address) {
-  const auto [first, last] = peers.equal_range(address);
-  return std::ranges::subrange(first, last);
+std::vector<Peer*> At(const std::unordered_multimap<std::string, Peer*>& peers, const std::string& address) {
+  std::vector<Peer*> found;
+  for (auto [entry, last] = peers.equal_range(address); entry != last; ++entry)
+    found.push_back(entry->second);
+  return found;
 }
 
 }  // namespace
@@ -27,9 +28,9 @@ void Switchboard::Add(Peer& peer) {
 
 void Switchboard::Remove(Peer& peer) {
   auto& peers = peer.forPush ? byPushToken : byKeyHash;
-  const auto same = At(peers, AddressOf(peer));
-  const auto entry = std::ranges::find_if(same, [&](const auto& other) { return other.second == &peer; });
-  if (entry != same.end()) peers.erase(entry);
+  const auto [first, last] = peers.equal_range(AddressOf(peer));
+  const auto entry = std::find_if(first, last, [&](const auto& other) { return other.second == &peer; });
+  if (entry != last) peers.erase(entry);
   std::erase_if(held, [&](const auto& event) { return event.first == &peer; });
 }
 
@@ -46,7 +47,7 @@ void Switchboard::Send(const std::vector<std::string>& players, const Frame& fra
 }
 
 void Switchboard::Push(const std::string& token, const Frame& frame) {
-  for (const auto& [address, peer] : At(byPushToken, token)) Send(*peer, frame);
+  for (Peer* peer : At(byPushToken, token)) Send(*peer, frame);
 }
 
 void Switchboard::Deliver() {
@@ -58,7 +59,7 @@ std::vector<Peer*> Switchboard::PeersOf(const std::string& player) {
   std::vector<Peer*> peers;
   for (const std::string& key :
        database.Texts("SELECT key_hash FROM installations WHERE player = ?", {player})) {
-    for (const auto& [address, peer] : At(byKeyHash, key)) peers.push_back(peer);
+    for (Peer* peer : At(byKeyHash, key)) peers.push_back(peer);
   }
   return peers;
 }

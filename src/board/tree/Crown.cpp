@@ -1,6 +1,6 @@
 #include "board/tree/Crown.h"
 
-#include <ranges>
+#include <span>
 #include <unordered_map>
 
 #include "board/tree/Piece.h"
@@ -14,7 +14,7 @@ namespace commonwood {
 namespace {
 
 constexpr int kFirstLeafyLevel = 2;
-constexpr float kFoliageSpacing = 1.3F;
+constexpr float kFoliageSpacing = 1.55F;
 
 float Clearance(Vec2 point, const std::vector<Vec2>& others, float enough) {
   for (Vec2 other : others) enough = std::min(enough, glm::distance(point, other));
@@ -52,7 +52,7 @@ void Thicken(const std::vector<PieceLook*>& looks) {
     int branches = 1, strongerFork = 0;
   };
   std::unordered_map<const Piece*, Load> loads;
-  for (PieceLook* look : looks | std::views::reverse) {
+  for (PieceLook* look : std::vector(looks.rbegin(), looks.rend())) {
     if (look->piece->tipo != TipoPieza::branch) continue;
     const Load own = loads[look->piece.Get()];
     look->Thicken(own.branches, own.strongerFork);
@@ -88,7 +88,7 @@ void Crown::Reshape(const Looks& looks) {
     shaped.clear();
     foliage.clear();
   }
-  for (PieceLook* look : looks | std::views::drop(shaped.size())) {
+  for (PieceLook* look : std::span(looks).subspan(shaped.size())) {
     if (look->piece->parent) shape->Add(look->piece->id);
     look->Arrange(*shape);
     FillIn(*look);

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kInvisible = 0.004F;
+/// A picture this wide stands still, and is sharper and cheaper when it lies on whole pixels.
+constexpr int kBackdropPixels = 1280;
 
 /// Sizes step by about 4%, so that an animated scale reuses a few rasters.
 float Stepped(float scale) { return std::exp2(std::round(std::log2(scale) * 16) / 16); }
@@ -80,7 +82,12 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toScreen, const 
                           Blend blend) {
   const Vec2 pixels = area.Size() * Vec2(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis));
   if (!picture || tint.a < kInvisible || !(pixels.x * pixels.y > 0)) return;
-  DrawQuad(textures.Of(picture, pixels).texture.get(), toScreen, area, tint, blend);
+  const TextureCache::Entry& raster = textures.Of(picture, pixels);
+  if (raster.size.x >= kBackdropPixels && IsPixelForPixel(toScreen, area.Size(), raster.size)) {
+    const Vec2 corner = glm::round(toScreen(area.min));
+    return DrawQuad(raster.texture.get(), {}, {corner, corner + Vec2(raster.size)}, tint, blend);
+  }
+  DrawQuad(raster.texture.get(), toScreen, area, tint, blend);
 }
 
 void Painter::DrawMesh(const Picture& picture, Vec2 pixels, std::span<const Vertex> triangles, Blend blend) {
