@@ -28,8 +28,8 @@ Picture TableFile::PictureAt(const Json& name) {
   const std::string asset = Resolve(name);
   const size_t mark = asset.find('#');
   try {
-    const Picture picture = mark == std::string::npos ? Picture::Load(asset)
-                                                      : Unpack(asset.substr(0, mark), asset.substr(mark + 1));
+    Picture picture = mark == std::string::npos ? Picture::Load(asset)
+                                                : Unpack(asset.substr(0, mark), asset.substr(mark + 1));
     Require(static_cast<bool>(picture), "picture " + asset);
     return picture;
   } catch (const platform::AssetError& error) {

@@ -50,8 +50,8 @@ std::string LanguageTable::Lookup(std::string_view language, const std::string& 
   const std::string* found = Find(language, text);
   if (!found) return text;
   std::string translation = *found;
-  for (auto mark = kBreaks.rbegin(); mark != kBreaks.rend(); ++mark)
-    translation = platform::ReplaceAll(translation, *mark, "\n");
+  std::for_each(kBreaks.rbegin(), kBreaks.rend(),
+                [&](std::string_view mark) { translation = platform::ReplaceAll(translation, mark, "\n"); });
   return translation;
 }
 

@@ -160,6 +160,7 @@ struct Writer {
     Json json = Tagged<T>();
     const auto write = [&](const auto& field) {
       Json value = Write(object.*field.member);
+      // NOLINTNEXTLINE(readability-container-size-empty): a JSON string is never empty().
       json[field.name] = field.nullWhenEmpty && value == "" ? Json() : std::move(value);
     };
     std::apply([&](const auto&... fields) { (write(fields), ...); }, kSchema<T>.fields);

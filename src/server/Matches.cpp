@@ -197,7 +197,7 @@ Frame Matches::Announcement(const Match& match) {
     return last->second.frame;
   }
   std::string record = database.Text("SELECT data FROM records WHERE match = ?", {match.id}).value();
-  const Frame frame = Encode("Match", Rows(match.version, std::move(record), match.turn, match.owner));
+  Frame frame = Encode("Match", Rows(match.version, std::move(record), match.turn, match.owner));
   ForgetAnnouncement(match.id);
   while (announcedBytes > kAnnouncementBytesKept) ForgetAnnouncement(announced.begin()->first);
   announced[match.id] = {match.version, match.owner, frame};

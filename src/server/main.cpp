@@ -37,7 +37,7 @@ void PrepareProcess() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   server::ServerSettings settings;
   std::string endpoint = fmt::format("{}:{}", settings.address, settings.port);
   std::string database = "commonwood.db";
@@ -79,4 +79,7 @@ int main(int argc, char** argv) {
   }
   platform::Log("Stopped");
   return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "commonwood-server: %s\n", error.what());
+  return 1;
 }

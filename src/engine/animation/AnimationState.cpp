@@ -24,7 +24,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
     platform::LogError("The skeleton has no clip \"{}\"", clip);
     return nullptr;
   }
-  const auto entry = std::make_shared<TrackEntry>(
+  auto entry = std::make_shared<TrackEntry>(
       TrackEntry{.clip = &found->second, .loop = loop, .trackEnd = found->second.duration});
   Track& playing = tracks[track];
   playing.fading = std::exchange(playing.current, entry);

@@ -46,7 +46,7 @@ void Scheduler::Resume(Task& task) {
 void Scheduler::ResumeDue() {
   const Clock& clock = Time();
   World& world = App().Objects();
-  // By index, because routines start others; those have had their turn.
+  // NOLINTNEXTLINE(modernize-loop-convert): routines start others, which have then had their turn.
   for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
     Task& task = *tasks[i];
     if (!IsRunning(task)) continue;
@@ -58,6 +58,7 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::ResumeAtEndOfFrame() {
+  // NOLINTNEXTLINE(modernize-loop-convert): the list may grow, as above.
   for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
     Task& task = *tasks[i];
     if (task.kind != Wait::Kind::EndOfFrame || !IsRunning(task)) continue;

@@ -57,6 +57,7 @@ void World::RunStarts() {
 
 void World::RunPhase(const std::vector<Component*>& list, void (Component::*phase)()) {
   RunStarts();
+  // NOLINTNEXTLINE(modernize-loop-convert): a callback may show more components, which join the list.
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
     Component& component = *list[i];
     if (component.live && component.started) Guard(component, [&] { (component.*phase)(); });

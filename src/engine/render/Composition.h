@@ -28,7 +28,7 @@ class Composition {
  private:
   struct Rank {
     int camera = 0, layer = 0, order = 0;
-    auto operator<=>(const Rank&) const = default;
+    auto operator<=>(const Rank&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm.
   };
   struct Item {
     Visual* visual;

@@ -41,7 +41,7 @@ std::string InstallationKey(const std::filesystem::path& dataFolder) {
     }
   }
 
-  const std::string key = NewKey();
+  std::string key = NewKey();
   if (!key.empty() && (!exists(file, ignored) || SetAside(file)) && ReplaceFile(file, key)) return key;
   LogError("Can't keep a key in {}; online play is off", file.string());
   return {};

@@ -238,6 +238,7 @@ class WebSocket::Worker {
     thread = std::jthread([this] { io.run(); });
   }
 
+  // NOLINTNEXTLINE(bugprone-exception-escape): only when memory has run out.
   ~Worker() {
     post(io, [this] {
       stopping = true;
