@@ -143,7 +143,11 @@ void Game::DrawCardUpToSix() {
 
 void Game::DiscardUpToSix() {
   river_->ClearSelecteds();
-  SelectByWeight(hand->cards, hand->selecteds, LocalSeat().GetCardNumber() - kHandLimit, std::less());
+  // The cards the player had picked go first, but no more of them than the hand must lose.
+  const int excess = std::max(LocalSeat().GetCardNumber() - kHandLimit, 0);
+  auto& picked = hand->selecteds;
+  if (std::ssize(picked) > excess) picked.erase(picked.begin() + excess, picked.end());
+  SelectByWeight(hand->cards, picked, excess - hand->GetSelectedCount(), std::less());
   SpendSelectedCards();
 }
 

@@ -151,6 +151,27 @@ TEST_F(AtTheTable, TheGameDiscardsTheLightestCardsForAPlayerOutOfTime) {
   EXPECT_EQ(Me().GetCardNumber(), kHandLimit);
 }
 
+TEST_F(AtTheTable, OutOfTimeThePlayersOwnPicksAreDiscardedButNoMoreThanNeeded) {
+  const struct {
+    const char* picked;
+    const char* discarded;
+  } cases[] = {
+      {"joker", "joker leaf-n"},
+      {"joker flute flower-d", "joker flute"},
+  };
+  for (const auto& [picked, discarded] : cases) {
+    SCOPED_TRACE(picked);
+    Rules().discard.clear();
+    Rig("leaf-d leaf-f leaf-n leaf-p bud-d joker flute flower-d", "bud-n bud-p branch-p branch-d");
+    for (const Link<Card>& card : Rules().hand->cards) card->peso = card->id == Face("leaf-n").id ? 1 : 2;
+    Rules().EnableHand();
+    TapHand(picked);
+    Rules().DiscardUpToSix();
+    EXPECT_THAT(Rules().discard, Are(discarded));
+    EXPECT_EQ(Me().GetCardNumber(), kHandLimit);
+  }
+}
+
 TEST_F(AtTheTable, ABotPlacesAndPaysForTheVariantItChoseWhateverThePlayerChoseLast) {
   Grow(TipoPieza::bud, 1);
   Rig("flower-d", "leaf-d leaf-f leaf-n leaf-p");
