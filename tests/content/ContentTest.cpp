@@ -62,6 +62,28 @@ TEST(Content, ACardsNumberGivesItsItemAndSpirit) {
   }
 }
 
+TEST(Content, LookupsTakeTheFirstMatchAndFindNothingPastTheEnd) {
+  const auto square = [](int size) {
+    return Picture::FromBytes(
+        "square",
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {0}"></svg>)", size));
+  };
+  ColorLoader colors;
+  colors.tipos = {{TipoPieza::leaf, {{PlayerColor::red, square(1)}}},
+                  {TipoPieza::bud, {{PlayerColor::blue, square(2)}}},
+                  {TipoPieza::leaf, {{PlayerColor::blue, square(3)}, {PlayerColor::blue, square(4)}}}};
+  colors.avatares = {{PlayerColor::none, square(5)}, {PlayerColor::none, square(6)}};
+  EXPECT_EQ(colors.GetData(PlayerColor::blue, TipoPieza::leaf), square(3));
+  EXPECT_FALSE(colors.GetData(PlayerColor::yellow, TipoPieza::leaf));
+  EXPECT_EQ(colors.GetAvatar(1), square(6));
+  EXPECT_FALSE(colors.GetAvatar(2));
+
+  CardLoader cards;
+  cards.cards = {{.id = "Card_001", .fondo = {.id = "first"}}, {.id = "Card_001", .fondo = {.id = "second"}}};
+  EXPECT_EQ(cards.GetCard("Card_001")->fondo.id, "first");
+  EXPECT_EQ(cards.GetCard("Card_01"), nullptr);
+}
+
 TEST(Content, AFaultIsReportedUnderItsFilesName) {
   struct Case {
     std::string file, good, bad, complaint;
