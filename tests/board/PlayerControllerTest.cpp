@@ -10,19 +10,23 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Starts a match from a lobby of Ann, the player and Bob, with one bot, and lists its seats in turn order.
-std::vector<std::string> SeatsFromLobby(bool withFriends) {
+using Lobby = std::vector<std::pair<const char*, PlayerColor>>;
+
+/// Ann, the player and Bob.
+const Lobby kThree = {{"ann", PlayerColor::yellow}, {"me", PlayerColor::red}, {"bob", PlayerColor::blue}};
+
+/// Starts a match from a lobby with a number of bots, and lists its seats in turn order.
+std::vector<std::string> SeatsFromLobby(bool withFriends, const Lobby& lobby = kThree, int bots = 1) {
   driver::GameDriver app;
   app.ToMainMenu();
   MainController& hub = Hub();
   hub.friendId = hub.roomId = "me";
-  for (const auto& [id, color] : {std::pair("ann", PlayerColor::yellow), std::pair("me", PlayerColor::red),
-                                  std::pair("bob", PlayerColor::blue)}) {
+  for (const auto& [id, color] : lobby) {
     hub.players.push_back(std::make_shared<Player>(Player{.id = id, .color = color}));
   }
   hub.withFriends = withFriends;
-  hub.SetEnemies(2);
-  hub.SetBots(1);
+  hub.SetEnemies(static_cast<int>(lobby.size()) - 1);
+  hub.SetBots(bots);
   hub.ToGame();
   EXPECT_TRUE(app.RunUntil([&hub] { return hub.playerController && hub.playerController->ready; }));
 
@@ -41,6 +45,11 @@ std::vector<std::string> SeatsFromLobby(bool withFriends) {
 TEST(Seats, OfflineTheLobbysMembersBecomeBots) {
   EXPECT_THAT(SeatsFromLobby(false),
               ElementsAre("me red", "ann yellow bot", "bob blue bot", "bot_1 purple bot born"));
+}
+
+TEST(Seats, AloneAgainstBotsTheyAreNumberedFromOne) {
+  EXPECT_THAT(SeatsFromLobby(false, {{"me", PlayerColor::red}}, 3),
+              ElementsAre("me red", "bot_1 yellow bot born", "bot_2 blue bot born", "bot_3 purple bot born"));
 }
 
 TEST(Seats, OnlineTheOwnerStartsAndBotsAreNumberedByTheirPlace) {
