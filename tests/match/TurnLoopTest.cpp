@@ -31,6 +31,41 @@ TEST_F(AtTheTable, ATreeWithoutAFreeBranchSlotIsADrawWithAWayOut) {
   EXPECT_TRUE(app.RunUntil([] { return App().CurrentScene() == kMenuScene; }));
 }
 
+TEST_F(AtTheTable, ATurnBeginsOnceTheEffectsHaveEndedAndTheTableHasRested) {
+  bool started = false;
+  Hub().turnStarting.AddListener(Hub(), [&started] { started = true; });
+  // The bot's turn starts with `pending` effects, which end after `effectsLast` seconds.
+  const auto secondsToStart = [&](int pending, float effectsLast) {
+    app.WaitFor("DrawOption");
+    started = false;
+    Gui().optionsPanel->SetActive(false);
+    const double begin = Time().now;
+    Hub().DoTurno(Bot().id, false);
+    Hub().fx = pending;
+    if (effectsLast > 0) {
+      app.Run(effectsLast);
+      EXPECT_FALSE(started) << "the turn waits for its effects";
+      Hub().fx = 0;
+    }
+    EXPECT_TRUE(app.RunUntil([&started] { return started; }));
+    const double waited = Time().now - begin;
+    AwaitTurnOf(Me());
+    return waited;
+  };
+
+  // Pieces of a bot that were revealed without a raise leave the count below zero.
+  EXPECT_NEAR(secondsToStart(-2, 0), 0.5 + 1.5, 0.1);
+  EXPECT_NEAR(secondsToStart(1, 3), 3 + 1.5, 0.1);
+}
+
+TEST_F(AtTheTable, ASoloMatchIsNeverSavedEvenWhenGivenASlot) {
+  Hub().saveGame = true;
+  Hub().slotSelected = 1;
+  LetBotPlay("branch-d");
+  app.WaitFor("DrawOption");
+  EXPECT_TRUE(Hub().saveController->LoadSlots().at(1).empty);
+}
+
 TEST_F(AtTheTable, AMatchLeftDuringAnEffectDoesNotHoldUpTheNext) {
   Hub().fx = 1;
   Hub().inFx = Hub().Parsing = true;
