@@ -131,6 +131,20 @@ TEST_F(Interface, AGrowingTrunkCannotBeTakenBack) {
   EXPECT_FALSE(Gui().player->trunkToken->IsActive());
 }
 
+TEST_F(Interface, TheWayBackIsHiddenWhileAGrowthFillsTheHandAndReturnsForTheNextTurn) {
+  Rig("leaf-d", "bud-d bud-f bud-n bud-p");
+  app.Click("GrowOption");
+  app.Run(2);
+  app.Click("Slot");
+  Await(State::Final);
+  EXPECT_TRUE(std::ranges::none_of(Gui().backs, [](const auto& back) { return back->IsActive(); }));
+  AwaitTurnOf(Bot());
+  AwaitTurnOf(Me());
+  app.Click("DrawOption");
+  app.Click("BackButton");
+  EXPECT_EQ(Gui().state, State::Options);
+}
+
 TEST_F(Interface, TheReminderComesOnceAndGivesTheFinishButtonBack) {
   Rig("flute", "bud-d bud-f bud-n bud-p");
   Play("flute");
