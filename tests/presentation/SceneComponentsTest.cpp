@@ -6,6 +6,7 @@
 #include "presentation/CameraResolution.h"
 #include "presentation/CloudMove.h"
 #include "presentation/FadeCamera.h"
+#include "presentation/FollowMouse.h"
 #include "presentation/SimpleCurveAnimatorPosition.h"
 #include "presentation/screen/AjusteCamara.h"
 #include "presentation/screen/GUIScaler.h"
@@ -91,6 +92,25 @@ TEST_F(SceneComponentsTest, ACloudDriftsInAndReturnsOnceWellPastTheEdge) {
     return cloud.Position().x < -29;
   }));
   EXPECT_NEAR(farthest, 1.7F, 0.01F);
+}
+
+TEST_F(SceneComponentsTest, AFollowerStaysUnderThePointerAndSinksAsItLeavesItsStart) {
+  const Camera& camera = NewObject({0, 0, -10}).Add<Camera>();
+  Object& follower = NewObject();
+  const Vec2 start{640, 360};
+  app.HoverAt(start);
+  follower.Add<FollowMouse>();
+  app.Step(2);
+  EXPECT_NEAR(follower.Position().z, -7.37F, 0.001F);
+
+  for (const auto& [away, depth] : {std::pair{225.F, -2.685F}, {450.F, 2.F}, {600.F, 2.F}}) {
+    app.HoverAt(start + Vec2(0, away * 0.6F) + Vec2(away * 0.8F, 0));
+    app.Step();
+    EXPECT_NEAR(follower.Position().z, depth, 0.01F) << away;
+    const Vec3 seen = camera.WorldToScreen(follower.Position());
+    EXPECT_NEAR(seen.x, start.x + away * 0.8F, 1) << away;
+    EXPECT_NEAR(seen.y, start.y + away * 0.6F, 1) << away;
+  }
 }
 
 TEST_F(SceneComponentsTest, BranchesAtTheEdgesTurnOutwardsAndNeverStopSwaying) {
