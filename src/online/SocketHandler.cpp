@@ -86,7 +86,13 @@ void OnPlayerChecked(const Payload& event) {
 void OnLoaded(const Payload& event) {
   const std::vector<Payload> accounts = event["rows"].Elements();
   if (accounts.empty()) throw PayloadError("there is no account");
-  Hub().saveController->StoreSlots(Each(accounts.front()["rows"], StoredMatch));
+  // Only as many as there are slots are read: one that can't be, beyond them, must not cost the others.
+  const std::vector<Payload> stored = accounts.front()["rows"].Elements();
+  std::vector<MatchData> slots;
+  for (std::size_t slot = 0; slot < stored.size() && slot < static_cast<std::size_t>(SaveController::kSlots);
+       ++slot)
+    slots.push_back(StoredMatch(stored[slot]));
+  Hub().saveController->StoreSlots(std::move(slots));
   Menu().ShowMenu();
 }
 

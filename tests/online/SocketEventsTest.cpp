@@ -76,7 +76,10 @@ TEST_F(SocketEvents, UnreadableEventChangesNothing) {
 TEST_F(SocketEvents, LoadedAccountFillsExactlyThreeSlots) {
   const Json stored = {{"Data", MaskQuotes(MsgSender::Serialize(SampleRecord()))}};
   for (const int matches : {5, 1}) {
-    Hear("Loaded", {{"rows", {{{"rows", Json(matches, stored)}}}}});
+    Json rows(std::min(matches, 3), stored);
+    // Beyond the slots, a record that can't be read, as an older server may hold.
+    for (int more = 3; more < matches; ++more) rows.push_back({{"Data", "{"}});
+    Hear("Loaded", {{"rows", {{{"rows", rows}}}}});
     const auto slots = MsgSender::DeserializeDataList(Hub().saveController->Text("Games")).value();
     EXPECT_EQ(slots.size(), 3U);
     EXPECT_EQ(std::ranges::count(slots, 7, &MatchData::ID), std::min(matches, 3));
