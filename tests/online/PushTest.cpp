@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <deque>
 
 #include "driver/GameDriver.h"
 #include "driver/ServerProcess.h"
@@ -51,6 +53,61 @@ TEST(Push, MessagesTravelBothWaysThroughTheRealServer) {
   EXPECT_EQ(banner.body->text, "Hello, Robin");
   game.Run(5);
   EXPECT_TRUE(banner.anim->IsIn("Away"));
+}
+
+/// A player on another device, who hears what is pushed to it.
+struct Listener {
+  Listener(const driver::ServerProcess& server, const std::string& nickname, char keyLetter)
+      : client(server.Url(), std::string(64, keyLetter)),
+        id(client.Register(nickname)),
+        push({.url = server.Url(), .key = std::string(64, keyLetter)}) {
+    push.tokenReceived = [this](const std::string& token) {
+      client.Emit("SetToken", {{"id", id}, {"token", token}, {"platform", "none"}});
+      registered = true;
+    };
+    push.messageReceived = [this](const auto& message) { heard.push_back(message.notification->body); };
+  }
+
+  platform::TestClient client;
+  std::string id;
+  platform::PushConnection push;
+  bool registered = false;
+  std::vector<std::string> heard;
+};
+
+TEST(Push, MessagesStartedTogetherEachReachOnlyTheirOwnTargets) {
+  driver::ServerProcess server;
+  driver::GameDriver game({.serverUrl = server.Url(), .pace = 2});
+  std::deque<Listener> others;
+  for (const auto& [nickname, key] : {std::pair{"Anna", 'a'}, {"Ben", 'b'}, {"Carl", 'c'}})
+    others.emplace_back(server, nickname, key);
+  const auto eventually = [&](auto holds) {
+    return platform::Eventually([&] {
+      game.Step();
+      for (Listener& other : others) other.push.Poll();
+      return holds();
+    });
+  };
+  const Link<FirebaseController>& push = FirebaseController::instance;
+  game.ToMainMenu();
+  ASSERT_TRUE(eventually([&] {
+    return push && !push->ocupied && !Hub().friendId.empty() &&
+           std::ranges::all_of(others, &Listener::registered);
+  }));
+
+  // Each job asks for a token and waits for "Token": two at once would take each other's answers.
+  push->SendNotification("Invitation to Game", "to Anna and Ben", {others[0].id, others[1].id});
+  push->SendNotification("Friend Request", "to Carl", {others[2].id});
+  push->SendNotification("Friend Request", "to nobody", {});
+  ASSERT_TRUE(eventually([&] {
+    return !push->ocupied &&
+           std::ranges::none_of(others, [](const Listener& other) { return other.heard.empty(); });
+  }));
+  game.Run(1);
+  for (Listener& other : others) other.push.Poll();
+  EXPECT_THAT(others[0].heard, testing::ElementsAre("to Anna and Ben"));
+  EXPECT_THAT(others[1].heard, testing::ElementsAre("to Anna and Ben"));
+  EXPECT_THAT(others[2].heard, testing::ElementsAre("to Carl"));
 }
 
 }  // namespace
