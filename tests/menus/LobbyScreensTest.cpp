@@ -4,6 +4,7 @@
 
 #include "board/PlayerController.h"
 #include "driver/GameDriver.h"
+#include "driver/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
@@ -178,6 +179,28 @@ TEST_F(LobbyScreens, AFriendWhoGivesUpASeatCanTakeAnother) {
     Run(1);
     EXPECT_FALSE(CanClick("Send invitations")) << "Ben would be invited unseen";
   }
+}
+
+TEST_F(LobbyScreens, AFriendsSetUpInvitesItsFriendsInSeatOrderBesideItsBots) {
+  for (const auto& [nickname, id] : {std::pair{"Ann", "A"}, {"Ben", "B"}, {"Cid", "C"}})
+    Menu().AddFriend({nickname, id});
+  Menu().CurrentMatchesLoader();
+  Click("With friends");
+  Click("Continue");
+  ClickIn("Seat1", "ChooseFriend");
+  Click("Ben");
+  ClickIn("Seat2", "ChangeSeat");
+  ClickIn("Seat2", "ChangeSeat");  // From a friend to a bot.
+  ClickIn("Seat3", "ChangeSeat");
+  ClickIn("Seat3", "ChooseFriend");
+  Click("Ann");
+
+  const driver::LogCapture log;
+  Click("Send invitations");
+  EXPECT_TRUE(log.Contains("Configuras para 1 bots y 2 amigos"));
+  EXPECT_EQ(std::tie(Hub().playersNum, Hub().EnemyBots), std::tuple(2, 1));
+  EXPECT_EQ(Hub().roomId, Hub().friendId);
+  EXPECT_THAT(Hub().logText->text, testing::StartsWith("invitando a A\ninvitando a B\n"));
 }
 
 TEST(SlotDate, HasNoLeadingZeroInTheDayAndCountsTo24Hours) {
