@@ -15,10 +15,12 @@ namespace {
 /// A lobby of this player and "peer", which keeps the last message that it was given.
 struct TwoMembers : MultiplayerController {
   std::string sent;
+  int watches = 0, leaves = 0;
 
+  void StartUpdate() override { ++watches; }
   void SendToAll(const std::string& msg) override { sent = msg; }
   void NewMatch() override {}
-  void LeaveMatch() override {}
+  void LeaveMatch() override { ++leaves; }
   void Refresh() override {}
   void GameStart() override {}
   void JoinLobby(const std::string&) override {}
@@ -69,6 +71,28 @@ TEST(PeerMessages, LeadFromTheLobbyIntoAMatchAndOnlyMembersAreHeard) {
   receive(GameDataAction("robin", 3, MsgSender::Serialize(record)));
   ASSERT_TRUE(game.RunUntil([&] { return turns == 2; }));
   EXPECT_EQ(driver::RecordMismatch(record), "");
+}
+
+TEST(PeerMessages, AMatchIdSendsAGuestOutOfTheRoomButKeepsItsOwnerThere) {
+  driver::GameDriver game;
+  game.ToMainMenu("Robin");
+  MainController& hub = Hub();
+  hub.friendId = "robin";
+  hub.local = [](Object& self) -> MultiplayerController& { return self.Add<TwoMembers>(); };
+  hub.GenerateLocalGame();
+  auto& lobby = dynamic_cast<TwoMembers&>(*hub.multiplayer);
+
+  for (const auto& [owner, version, leaves] : {std::tuple{"robin", 4, 0}, {"peer", -1, 1}}) {
+    SCOPED_TRACE(owner);
+    hub.roomId = owner;
+    hub.matchId = -1;
+    hub.version = 4;
+    lobby.ActionRecived(MsgSender::Serialize(SendMatchIdAction("peer", 7)));
+    EXPECT_EQ(hub.matchId, 7);
+    EXPECT_EQ(hub.version, version);
+    EXPECT_EQ(lobby.leaves, leaves);
+  }
+  EXPECT_EQ(lobby.watches, 2);
 }
 
 }  // namespace
