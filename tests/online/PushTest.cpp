@@ -55,6 +55,21 @@ TEST(Push, MessagesTravelBothWaysThroughTheRealServer) {
   EXPECT_TRUE(banner.anim->IsIn("Away"));
 }
 
+TEST(Push, TheLatestTokenIsRegisteredOnceThePlayerHasAnId) {
+  driver::ServerProcess server;
+  platform::TestClient anna(server.Url(), std::string(64, 'a'));
+  anna.Register("Anna");
+  driver::GameDriver game({.serverUrl = server.Url(), .pace = 2});
+  const Link<FirebaseController>& push = FirebaseController::instance;
+  ASSERT_TRUE(game.RunUntil([&] { return push && push->ocupied && !push->MyToken.empty(); }));
+  push->OnTokenReceived("a token that came later");
+  push->OnTokenReceived("the latest token");
+  game.ToMainMenu();
+  ASSERT_TRUE(game.RunUntil([&] { return !push->ocupied; }));
+  game.Run(1);
+  EXPECT_EQ(anna.Ask("GetToken", {{"id", Hub().friendId}}, "Token")["id"], "the latest token");
+}
+
 /// A player on another device, who hears what is pushed to it.
 struct Listener {
   Listener(const driver::ServerProcess& server, const std::string& nickname, char keyLetter)
