@@ -14,12 +14,16 @@ TEST(LanguageTable, FindsKeysHoweverTheirLineBreaksAreSpacedAndTheFirstRowWins) 
       "Play\tJugar\n"
       "Play\tTocar\tJogar\n"
       "two *_* lines\tdos *_* líneas*_*más\n"
+      "some *_* ways\tlast\n"
+      "some*_* ways\tsecond\n"
+      "some*_*ways\tfirst\n"
       "\n"
       "lonely");
   EXPECT_EQ(table.Lookup("Spanish", "Play"), "Jugar");
   EXPECT_EQ(table.Lookup("Portuguese", "Play"), "Jogar");
   EXPECT_EQ(table.Lookup("Greek", "Play"), "Play");
   EXPECT_EQ(table.Lookup("Spanish", "lonely"), "lonely");
+  EXPECT_EQ(table.Lookup("Spanish", "some \n ways"), "first");
   for (const char* text : {"two\nlines", "two \r\n lines", "two\n lines"}) {
     EXPECT_EQ(table.Lookup("Spanish", text), "dos\nlíneas\nmás");
   }
