@@ -29,14 +29,23 @@ struct TwoMembers : MultiplayerController {
   std::string GetName(const std::string& id) override { return id; }
 };
 
-TEST(PeerMessages, LeadFromTheLobbyIntoAMatchAndOnlyMembersAreHeard) {
+/// This player, "robin", in a local-network lobby with "peer".
+class PeerMessages : public testing::Test {
+ protected:
+  static TwoMembers& OpenLobby(driver::GameDriver& game) {
+    game.ToMainMenu("Robin");
+    Hub().friendId = "robin";
+    Hub().local = [](Object& self) -> MultiplayerController& { return self.Add<TwoMembers>(); };
+    Hub().GenerateLocalGame();
+    return dynamic_cast<TwoMembers&>(*Hub().multiplayer);
+  }
+
   driver::GameDriver game;
-  game.ToMainMenu("Robin");
+  TwoMembers& lobby = OpenLobby(game);
   MainController& hub = Hub();
-  hub.friendId = "robin";
-  hub.local = [](Object& self) -> MultiplayerController& { return self.Add<TwoMembers>(); };
-  hub.GenerateLocalGame();
-  auto& lobby = dynamic_cast<TwoMembers&>(*hub.multiplayer);
+};
+
+TEST_F(PeerMessages, LeadFromTheLobbyIntoAMatchAndOnlyMembersAreHeard) {
   const auto receive = [&](const NetAction& message) { lobby.ActionRecived(MsgSender::Serialize(message)); };
 
   receive(ToGameAction("peer"));
@@ -73,15 +82,7 @@ TEST(PeerMessages, LeadFromTheLobbyIntoAMatchAndOnlyMembersAreHeard) {
   EXPECT_EQ(driver::RecordMismatch(record), "");
 }
 
-TEST(PeerMessages, AMatchIdSendsAGuestOutOfTheRoomButKeepsItsOwnerThere) {
-  driver::GameDriver game;
-  game.ToMainMenu("Robin");
-  MainController& hub = Hub();
-  hub.friendId = "robin";
-  hub.local = [](Object& self) -> MultiplayerController& { return self.Add<TwoMembers>(); };
-  hub.GenerateLocalGame();
-  auto& lobby = dynamic_cast<TwoMembers&>(*hub.multiplayer);
-
+TEST_F(PeerMessages, AMatchIdSendsAGuestOutOfTheRoomButKeepsItsOwnerThere) {
   for (const auto& [owner, version, leaves] : {std::tuple{"robin", 4, 0}, {"peer", -1, 1}}) {
     SCOPED_TRACE(owner);
     hub.roomId = owner;
