@@ -1,6 +1,7 @@
 // Measures the game at 1280x720 on the display it is given: xvfb-run build/commonwood-frame-bench
 
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include <CLI/CLI.hpp>
 #include <thread>
@@ -45,7 +46,9 @@ double FirstPicture() {
 /// A four-seat match whose every frame is drawn and timed.
 class WatchedMatch {
  public:
-  explicit WatchedMatch(std::uint64_t seed) : game({.seed = seed, .frameSeconds = 1.F / 60}) {
+  explicit WatchedMatch(std::uint64_t seed, bool patient = false)
+      : game({.seed = seed, .frameSeconds = 1.F / 60}) {
+    if (patient) painter.BePatient();
     game.afterFrame = [this] { Draw(); };
     game.StartSoloMatch(3);
     game.WaitFor("PlayOption");
@@ -61,6 +64,11 @@ class WatchedMatch {
         "{}: {} frames, median {:.2f} ms (our code {:.2f} ms), 99th percentile {:.2f} ms, worst {:.1f} ms\n",
         title, whole.size(), Quantile(whole, 0.5), Quantile(own, 0.5), Quantile(whole, 0.99),
         Quantile(whole, 1));
+  }
+
+  /// What the window shows now.
+  void Save(const std::filesystem::path& file) {
+    if (!SavePng(window.Capture(), file)) throw std::runtime_error("could not write " + file.string());
   }
 
  private:
@@ -81,8 +89,30 @@ class WatchedMatch {
   std::vector<double> whole, own;
 };
 
-void Measure(std::uint64_t seed, double seconds) {
+/// Pictures of a crowded match at set moments, the same on every run, for comparing two builds.
+void Photograph(std::uint64_t seed, const std::filesystem::path& folder) {
+  WatchedMatch crowded(seed, true);
+  Random dice(seed);
+  driver::GrowAtRandom(*Hub().gameController->tree, 250, dice);
+  for (const int moment : {1, 2, 3}) {
+    crowded.Play("growing", "careful", 1);
+    crowded.Save(folder / fmt::format("crowded-{}.png", moment));
+  }
+}
+
+void Measure(std::uint64_t seed, double seconds, bool onlyCrowded) {
   setenv("SDL_RENDER_VSYNC", "0", 1);  // Waiting for the display is no work.
+  if (onlyCrowded) {
+    // For a profiler: only the crowded frames are counted.
+    WatchedMatch crowded(seed);
+    Random dice(seed);
+    driver::GrowAtRandom(*Hub().gameController->tree, 250, dice);
+    crowded.Play("while 250 pieces grow at once", "careful", 3);
+    CALLGRIND_START_INSTRUMENTATION;
+    crowded.Play("with 250 pieces", "careful", seconds / 3);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return;
+  }
   std::vector<double> starts(5);
   std::ranges::generate(starts, FirstPicture);
   fmt::print("first picture: median {:.0f} ms, worst {:.0f} ms\n", Quantile(starts, 0.5),
@@ -107,11 +137,21 @@ void Measure(std::uint64_t seed, double seconds) {
 int main(int argc, char** argv) try {
   std::uint64_t seed = 1;
   double seconds = 180;
+  bool onlyCrowded = false;
+  std::filesystem::path pictures;
   CLI::App app("Measures the start, the frames and the memory of a match.");
   app.add_option("--seed", seed);
   app.add_option("--seconds", seconds, "Game time to play")->check(CLI::Range(3, 3600));
+  app.add_flag("--only-crowded", onlyCrowded, "Only the match with 250 pieces, for a profiler");
+  app.add_option("--pictures", pictures, "Saves pictures of a crowded match here instead of measuring")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
-  bench::Measure(seed, seconds);
+  if (!pictures.empty()) {
+    setenv("SDL_RENDER_VSYNC", "0", 1);
+    bench::Photograph(seed, pictures);
+  } else {
+    bench::Measure(seed, seconds, onlyCrowded);
+  }
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "commonwood-frame-bench: %s\n", error.what());
