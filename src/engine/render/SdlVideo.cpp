@@ -43,6 +43,7 @@ glm::ivec2 SdlVideo::Size() const {
 }
 
 Bitmap SdlVideo::ReadPixels() {
+  Flush();
   Bitmap bitmap(Size());
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), 4 * bitmap.size.x);
   for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000U;
@@ -50,6 +51,7 @@ Bitmap SdlVideo::ReadPixels() {
 }
 
 std::unique_ptr<Texture> SdlVideo::Upload(const Bitmap& bitmap) {
+  Flush();
   auto texture = std::make_unique<SdlTexture>();
   texture->handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           bitmap.size.x, bitmap.size.y));
@@ -63,12 +65,16 @@ std::unique_ptr<Texture> SdlVideo::Upload(const Bitmap& bitmap) {
 }
 
 void SdlVideo::Clear(Color color) {
+  Flush();
   const SDL_Color bytes = ToSdl(color, Blend::Normal);
   SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
   SDL_RenderClear(renderer);
 }
 
 void SdlVideo::Clip(std::optional<Rect> area) {
+  if (area == clip) return;
+  Flush();
+  clip = area;
   const glm::ivec2 corner = area ? glm::round(area->min) : Vec2(0);
   const glm::ivec2 size = area ? glm::max(glm::round(area->Size()), 0.F) : Vec2(0);
   const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
@@ -77,24 +83,38 @@ void SdlVideo::Clip(std::optional<Rect> area) {
 
 void SdlVideo::Triangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend) {
   const auto* sdl = static_cast<const SdlTexture*>(texture);
-  if (sdl && !sdl->handle) return;
+  if ((sdl && !sdl->handle) || vertices.empty()) return;
 
-  if (converted.size() < vertices.size()) converted.resize(vertices.size());
-  bool opaque = sdl && sdl->opaque;
+  const bool opaque = sdl && sdl->opaque && blend == Blend::Normal &&
+                      std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+  if (texture != batchTexture || opaque != batchOpaque) Flush();
+  batchTexture = texture;
+  batchOpaque = opaque;
+
+  const std::size_t start = converted.size();
+  converted.resize(start + vertices.size());
   SDL_Color color{};
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& vertex = vertices[i];
     if (i == 0 || vertex.color != vertices[i - 1].color) color = ToSdl(vertex.color, blend);
     const Vec2 uv = glm::clamp(vertex.uv, 0.F, 1.F);  // SDL refuses the least rounding error beyond.
-    converted[i] = {{vertex.position.x, vertex.position.y}, color, {uv.x, uv.y}};
-    opaque = opaque && color.a == 255;
+    converted[start + i] = {{vertex.position.x, vertex.position.y}, color, {uv.x, uv.y}};
   }
-  // Not blending a backdrop saves a software rasteriser much of its frame.
-  if (sdl) SDL_SetTextureBlendMode(sdl->handle.get(), opaque ? SDL_BLENDMODE_NONE : Premultiplied());
-  SDL_RenderGeometry(renderer, sdl ? sdl->handle.get() : nullptr, converted.data(),
-                     static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-void SdlVideo::Present() { SDL_RenderPresent(renderer); }
+void SdlVideo::Flush() {
+  if (converted.empty()) return;
+  const auto* sdl = static_cast<const SdlTexture*>(batchTexture);
+  // Not blending a backdrop saves a software rasteriser much of its frame.
+  if (sdl) SDL_SetTextureBlendMode(sdl->handle.get(), batchOpaque ? SDL_BLENDMODE_NONE : Premultiplied());
+  SDL_RenderGeometry(renderer, sdl ? sdl->handle.get() : nullptr, converted.data(),
+                     static_cast<int>(converted.size()), nullptr, 0);
+  converted.clear();
+}
+
+void SdlVideo::Present() {
+  Flush();
+  SDL_RenderPresent(renderer);
+}
 
 }  // namespace engine

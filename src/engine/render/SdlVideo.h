@@ -10,7 +10,9 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Draws into a window through SDL's OpenGL renderer.
+/// Draws into a window through SDL's OpenGL renderer. Triangles that follow one another with the same
+/// texture, blending and clip go to the device as one batch: each batch costs a software rasteriser
+/// about as much as its triangles.
 class SdlVideo : public Video {
  public:
   /// Throws std::runtime_error.
@@ -29,8 +31,14 @@ class SdlVideo : public Video {
   void Present() override;
 
  private:
+  void Flush();
+
   SDL_Renderer* renderer;
+  /// The batch that is being gathered.
   std::vector<SDL_Vertex> converted;
+  const Texture* batchTexture = nullptr;
+  bool batchOpaque = false;
+  std::optional<Rect> clip;
 };
 
 }  // namespace engine
