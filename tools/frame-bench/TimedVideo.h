@@ -19,6 +19,10 @@ class TimedVideo : public engine::Video {
     const Lap lap{spent};
     return device.Upload(bitmap);
   }
+  void Update(engine::Texture& texture, glm::ivec2 corner, const engine::Bitmap& bitmap) override {
+    const Lap lap{spent};
+    device.Update(texture, corner, bitmap);
+  }
   void Clear(engine::Color color) override {
     const Lap lap{spent};
     device.Clear(color);

@@ -15,6 +15,11 @@ constexpr int kBackdropPixels = 1280;
 float Stepped(float scale) { return std::exp2(std::round(std::log2(scale) * 16) / 16); }
 
 /// Upright, and showing a raster pixel for pixel: it stays crisp when it starts on a whole one.
+/// A point of a raster, as fractions of its size, where it lies in the texture that holds it.
+Vec2 InTexture(const TextureCache::Entry& raster, Vec2 uv) {
+  return raster.uv.min + glm::clamp(uv, 0.F, 1.F) * raster.uv.Size();
+}
+
 bool IsPixelForPixel(const Affine& toScreen, Vec2 size, glm::ivec2 raster) {
   const Vec2 shown = size * Vec2(toScreen.xAxis.x, toScreen.yAxis.y);
   return toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && glm::distance(shown, Vec2(raster)) < 0.75F;
@@ -70,12 +75,15 @@ void Painter::PopClip() {
   video.Clip(clips.empty() ? std::nullopt : std::optional(clips.back()));
 }
 
-void Painter::DrawQuad(const Texture* texture, const Affine& toScreen, const Rect& area, Color tint,
-                       Blend blend) {
-  const auto corner = [&](Vec2 uv) { return Vertex{toScreen(area.min + area.Size() * uv), uv, tint}; };
+void Painter::DrawQuad(const TextureCache::Entry* raster, const Affine& toScreen, const Rect& area,
+                       Color tint, Blend blend) {
+  const auto corner = [&](Vec2 uv) {
+    return Vertex{toScreen(area.min + area.Size() * uv), raster ? InTexture(*raster, uv) : uv, tint};
+  };
   const Vertex topRight = corner({1, 0}), bottomLeft = corner({0, 1});
-  video.Triangles(
-      texture, std::array{corner({0, 0}), topRight, bottomLeft, bottomLeft, topRight, corner({1, 1})}, blend);
+  video.Triangles(raster ? raster->texture : nullptr,
+                  std::array{corner({0, 0}), topRight, bottomLeft, bottomLeft, topRight, corner({1, 1})},
+                  blend);
 }
 
 void Painter::DrawPicture(const Picture& picture, const Affine& toScreen, const Rect& area, Color tint,
@@ -85,14 +93,17 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toScreen, const 
   const TextureCache::Entry& raster = textures.Of(picture, pixels);
   if (raster.size.x >= kBackdropPixels && IsPixelForPixel(toScreen, area.Size(), raster.size)) {
     const Vec2 corner = glm::round(toScreen(area.min));
-    return DrawQuad(raster.texture.get(), {}, {corner, corner + Vec2(raster.size)}, tint, blend);
+    return DrawQuad(&raster, {}, {corner, corner + Vec2(raster.size)}, tint, blend);
   }
-  DrawQuad(raster.texture.get(), toScreen, area, tint, blend);
+  DrawQuad(&raster, toScreen, area, tint, blend);
 }
 
 void Painter::DrawMesh(const Picture& picture, Vec2 pixels, std::span<const Vertex> triangles, Blend blend) {
   if (!picture || triangles.empty() || !(pixels.x * pixels.y > 0)) return;
-  video.Triangles(textures.Of(picture, pixels).texture.get(), triangles, blend);
+  const TextureCache::Entry& raster = textures.Of(picture, pixels);
+  placed.assign(triangles.begin(), triangles.end());
+  for (Vertex& vertex : placed) vertex.uv = InTexture(raster, vertex.uv);
+  video.Triangles(raster.texture, placed, blend);
 }
 
 void Painter::DrawBox(const BoxShape& shape, const Affine& toScreen, const Rect& area, Color top,
@@ -112,7 +123,7 @@ void Painter::DrawBox(const BoxShape& shape, const Affine& toScreen, const Rect&
                         toPixels(shape.blur), shape.roundTop, shape.roundBottom};
   const std::size_t key =
       HashOf(raster.radius, raster.border, raster.blur, raster.roundTop, raster.roundBottom);
-  const Texture* texture = textures.Of(key, [&] { return RasteriseCorners(raster); }).texture.get();
+  const TextureCache::Entry& corners = textures.Of(key, [&] { return RasteriseCorners(raster); });
 
   // A grid of three by three cells, whose middle row and column stretch.
   const Corner corner(raster);
@@ -123,7 +134,7 @@ void Painter::DrawBox(const BoxShape& shape, const Affine& toScreen, const Rect&
   const std::array<Vec2, 4> uvs{Vec2(0), innerUv, 1.F - innerUv, Vec2(1)};
   const auto at = [&](std::size_t x, std::size_t y) {
     const Color color = Lerp(top, bottom, (points[y].y - area.min.y) / area.Size().y);
-    return Vertex{toScreen(Vec2(points[x].x, points[y].y)), {uvs[x].x, uvs[y].y}, color};
+    return Vertex{toScreen(Vec2(points[x].x, points[y].y)), InTexture(corners, {uvs[x].x, uvs[y].y}), color};
   };
 
   std::vector<Vertex> triangles;
@@ -137,7 +148,7 @@ void Painter::DrawBox(const BoxShape& shape, const Affine& toScreen, const Rect&
                        {at(x, y), topRight, bottomLeft, bottomLeft, topRight, at(x + 1, y + 1)});
     }
   }
-  video.Triangles(texture, triangles, Blend::Normal);
+  video.Triangles(corners.texture, triangles, Blend::Normal);
 }
 
 void Painter::DrawText(const TextBlock& block, const Affine& toScreen, Vec2 corner, Color color) {
@@ -155,7 +166,7 @@ void Painter::DrawText(const TextBlock& block, const Affine& toScreen, Vec2 corn
   Affine snapped = toScreen;
   if (IsPixelForPixel(toScreen, area.Size(), raster.size))
     snapped.origin += glm::round(toScreen(start)) - toScreen(start);
-  DrawQuad(raster.texture.get(), snapped, area, kWhite.WithAlpha(color.a), Blend::Normal);
+  DrawQuad(&raster, snapped, area, kWhite.WithAlpha(color.a), Blend::Normal);
 }
 
 }  // namespace engine

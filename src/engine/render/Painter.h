@@ -44,12 +44,14 @@ class Painter {
   void BePatient() { textures.patient = true; }
 
  private:
-  void DrawQuad(const Texture* texture, const Affine& toScreen, const Rect& area, Color tint, Blend blend);
+  void DrawQuad(const TextureCache::Entry* raster, const Affine& toScreen, const Rect& area, Color tint,
+                Blend blend);
 
   Video& video;
   TextureCache textures;
   float restingScale = 1;
   std::vector<Rect> clips;
+  std::vector<Vertex> placed;
 };
 
 }  // namespace engine

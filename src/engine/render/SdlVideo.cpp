@@ -64,6 +64,15 @@ std::unique_ptr<Texture> SdlVideo::Upload(const Bitmap& bitmap) {
   return texture;
 }
 
+void SdlVideo::Update(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap) {
+  Flush();
+  auto& sdl = static_cast<SdlTexture&>(texture);
+  const SDL_Rect rect{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
+  SDL_UpdateTexture(sdl.handle.get(), &rect, bitmap.pixels.data(), 4 * bitmap.size.x);
+  SDL_GL_UnbindTexture(sdl.handle.get());
+  sdl.opaque = false;
+}
+
 void SdlVideo::Clear(Color color) {
   Flush();
   const SDL_Color bytes = ToSdl(color, Blend::Normal);

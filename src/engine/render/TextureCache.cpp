@@ -27,10 +27,16 @@ float Ratio(glm::ivec2 raster, glm::ivec2 wanted) {
 
 }  // namespace
 
-TextureCache::TextureCache(Video& video) : video(video), worker(std::bind_front(&TextureCache::Work, this)) {}
+TextureCache::TextureCache(Video& video)
+    : video(video), atlas(video), worker(std::bind_front(&TextureCache::Work, this)) {}
 
 TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap) {
-  return {video.Upload(bitmap), bitmap.size, now};
+  if (std::optional<Atlas::Place> place = atlas.Add(bitmap)) {
+    return {place->texture, place->uv, bitmap.size, now, std::move(place->slot)};
+  }
+  Entry entry{.size = bitmap.size, .lastUsed = now, .own = video.Upload(bitmap)};
+  entry.texture = entry.own.get();
+  return entry;
 }
 
 const TextureCache::Entry& TextureCache::Of(const Picture& picture, Vec2 pixels) {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Video.h"
 
@@ -18,9 +19,14 @@ namespace engine {
 class TextureCache {
  public:
   struct Entry {
-    std::unique_ptr<Texture> texture;
+    const Texture* texture = nullptr;
+    /// Where the raster lies in the texture.
+    Rect uv{{0, 0}, {1, 1}};
     glm::ivec2 size{0};
     double lastUsed = 0;
+    /// Small rasters share the atlas's textures, larger ones have one of their own.
+    Atlas::Slot slot;
+    std::unique_ptr<Texture> own;
   };
 
   explicit TextureCache(Video& video);
@@ -46,6 +52,7 @@ class TextureCache {
   void DropUnused();
 
   Video& video;
+  Atlas atlas;
   double now = 0, lastSweep = 0;
   std::unordered_map<std::size_t, Sizes> pictures;
   std::unordered_map<std::size_t, Entry> others;

@@ -28,6 +28,8 @@ class Video {
   virtual ~Video() = default;
 
   virtual std::unique_ptr<Texture> Upload(const Bitmap& bitmap) = 0;
+  /// Replaces the pixels of a part of the texture, the bitmap's top left corner at `corner`.
+  virtual void Update(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap) = 0;
   virtual void Clear(Color color) = 0;
   virtual void Clip(std::optional<Rect> area) = 0;
   /// Three vertices a triangle; plain colour without a texture.
