@@ -19,6 +19,10 @@ class TimedVideo : public engine::Video {
     const Lap lap{spent};
     return device.Upload(bitmap);
   }
+  std::unique_ptr<engine::Texture> Reserve(glm::ivec2 size) override {
+    const Lap lap{spent};
+    return device.Reserve(size);
+  }
   void Update(engine::Texture& texture, glm::ivec2 corner, const engine::Bitmap& bitmap) override {
     const Lap lap{spent};
     device.Update(texture, corner, bitmap);

@@ -35,17 +35,14 @@ void Atlas::Slot::Release() {
 }
 
 std::optional<Atlas::Place> Atlas::Add(const Bitmap& bitmap) {
-  if (bitmap.size.x < 1 || bitmap.size.y < 1 || glm::any(glm::greaterThan(bitmap.size, kLargest)) ||
-      bitmap.size.x * bitmap.size.y > kMostPixels) {
-    return {};
-  }
+  if (!Takes(bitmap.size)) return {};
   const glm::ivec2 size = bitmap.size + 2;
   std::optional<std::size_t> cell;
   std::size_t page = 0;
   for (; page < pages.size() && !cell; ++page) cell = Find(pages[page], size);
   if (!cell) {
     if (pages.size() == kMostPages) return {};
-    pages.push_back({video.Upload(Bitmap(glm::ivec2(kPageSize)))});
+    pages.push_back({video.Reserve(glm::ivec2(kPageSize))});
     cell = Find(pages.back(), size);
     ++page;
   }

@@ -49,6 +49,10 @@ class Atlas {
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
 
+  static bool Takes(glm::ivec2 size) {
+    return size.x >= 1 && size.y >= 1 && size.x <= kLargest.x && size.y <= kLargest.y &&
+           size.x * size.y <= kMostPixels;
+  }
   /// Nothing when the bitmap is too large or there is no room left.
   std::optional<Place> Add(const Bitmap& bitmap);
 

@@ -51,16 +51,21 @@ Bitmap SdlVideo::ReadPixels() {
 }
 
 std::unique_ptr<Texture> SdlVideo::Upload(const Bitmap& bitmap) {
+  auto texture = Reserve(bitmap.size);
+  Update(*texture, glm::ivec2(0), bitmap);
+  static_cast<SdlTexture&>(*texture).opaque =
+      std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+  return texture;
+}
+
+std::unique_ptr<Texture> SdlVideo::Reserve(glm::ivec2 size) {
   Flush();
   auto texture = std::make_unique<SdlTexture>();
-  texture->handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          bitmap.size.x, bitmap.size.y));
-  SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), 4 * bitmap.size.x);
+  texture->handle.reset(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
   // Making a texture turns texturing off behind SDL 2.26's own back, and without shaders every picture
   // would be a blank box from then on. This tells it.
   SDL_GL_UnbindTexture(texture->handle.get());
-  texture->opaque =
-      std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
   return texture;
 }
 
@@ -69,7 +74,7 @@ void SdlVideo::Update(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap)
   auto& sdl = static_cast<SdlTexture&>(texture);
   const SDL_Rect rect{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
   SDL_UpdateTexture(sdl.handle.get(), &rect, bitmap.pixels.data(), 4 * bitmap.size.x);
-  SDL_GL_UnbindTexture(sdl.handle.get());
+  SDL_GL_UnbindTexture(sdl.handle.get());  // So may writing into one.
   sdl.opaque = false;
 }
 

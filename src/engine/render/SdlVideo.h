@@ -25,6 +25,7 @@ class SdlVideo : public Video {
   Bitmap ReadPixels();
 
   std::unique_ptr<Texture> Upload(const Bitmap& bitmap) override;
+  std::unique_ptr<Texture> Reserve(glm::ivec2 size) override;
   void Update(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap) override;
   void Clear(Color color) override;
   void Clip(std::optional<Rect> area) override;

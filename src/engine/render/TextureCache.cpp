@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -30,13 +32,25 @@ float Ratio(glm::ivec2 raster, glm::ivec2 wanted) {
 TextureCache::TextureCache(Video& video)
     : video(video), atlas(video), worker(std::bind_front(&TextureCache::Work, this)) {}
 
-TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap) {
-  if (std::optional<Atlas::Place> place = atlas.Add(bitmap)) {
-    return {place->texture, place->uv, bitmap.size, now, std::move(place->slot)};
-  }
+TextureCache::Entry TextureCache::Upload(Bitmap bitmap) {
   Entry entry{.size = bitmap.size, .lastUsed = now, .own = video.Upload(bitmap)};
   entry.texture = entry.own.get();
+  if (Atlas::Takes(bitmap.size)) {
+    entry.forAtlas = std::make_unique<Bitmap>(std::move(bitmap));
+    forAtlas = true;
+  }
   return entry;
+}
+
+void TextureCache::MoveIntoAtlas(Entry& entry) {
+  if (!entry.forAtlas) return;
+  if (std::optional<Atlas::Place> place = atlas.Add(*entry.forAtlas)) {
+    entry.texture = place->texture;
+    entry.uv = place->uv;
+    entry.slot = std::move(place->slot);
+    entry.own.reset();
+  }
+  entry.forAtlas.reset();
 }
 
 const TextureCache::Entry& TextureCache::Of(const Picture& picture, Vec2 pixels) {
@@ -88,6 +102,11 @@ void TextureCache::Work(const std::stop_token& stop) {
 void TextureCache::BeginFrame(double time) {
   now = time;
   if (now - lastSweep > 1) DropUnused();
+  if (std::exchange(forAtlas, false)) {
+    for (auto& [key, sizes] : pictures)
+      std::ranges::for_each(sizes.rasters, std::bind_front(&TextureCache::MoveIntoAtlas, this));
+    for (auto& [key, other] : others) MoveIntoAtlas(other);
+  }
 }
 
 void TextureCache::DropUnused() {

@@ -16,6 +16,9 @@ namespace engine {
 
 /// Keeps what has been rasterised for as long as it is in use. A picture that is wanted at a new size
 /// is rasterised on another thread while the nearest size stands in, so that zooming never stutters.
+/// A new small raster has a texture of its own for its first frame, and moves into the atlas before the
+/// next one is drawn: writing into a texture that the frame has already drawn from would make the device
+/// finish that part of the frame first.
 class TextureCache {
  public:
   struct Entry {
@@ -27,6 +30,8 @@ class TextureCache {
     /// Small rasters share the atlas's textures, larger ones have one of their own.
     Atlas::Slot slot;
     std::unique_ptr<Texture> own;
+    /// The pixels, until they are in the atlas.
+    std::unique_ptr<Bitmap> forAtlas;
   };
 
   explicit TextureCache(Video& video);
@@ -46,7 +51,8 @@ class TextureCache {
     std::future<Bitmap> coming;
   };
 
-  Entry Upload(const Bitmap& bitmap);
+  Entry Upload(Bitmap bitmap);
+  void MoveIntoAtlas(Entry& entry);
   void Order(Sizes& sizes, const Picture& picture, glm::ivec2 pixels);
   void Work(const std::stop_token& stop);
   void DropUnused();
@@ -54,6 +60,7 @@ class TextureCache {
   Video& video;
   Atlas atlas;
   double now = 0, lastSweep = 0;
+  bool forAtlas = false;
   std::unordered_map<std::size_t, Sizes> pictures;
   std::unordered_map<std::size_t, Entry> others;
 

@@ -28,6 +28,8 @@ class Video {
   virtual ~Video() = default;
 
   virtual std::unique_ptr<Texture> Upload(const Bitmap& bitmap) = 0;
+  /// A texture whose pixels are still to be given, through Update.
+  virtual std::unique_ptr<Texture> Reserve(glm::ivec2 size) = 0;
   /// Replaces the pixels of a part of the texture, the bitmap's top left corner at `corner`.
   virtual void Update(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap) = 0;
   virtual void Clear(Color color) = 0;
