@@ -16,6 +16,15 @@ namespace {
 constexpr int kAboveEveryCamera = std::numeric_limits<int>::max();
 constexpr std::size_t kUsualItems = 1024;
 
+/// Asks the memory for an object's flags and lists, which lie at its end, before they are read. A large
+/// scene is mostly objects that lie far apart, and waiting for each of them in turn would take much of
+/// the time that collecting them takes.
+void Prefetch(const Object& object) {
+  const auto* end = reinterpret_cast<const char*>(&object + 1);
+  __builtin_prefetch(end - 1);
+  __builtin_prefetch(end - 64);
+}
+
 }  // namespace
 
 /// What an object takes over from its ancestors.
@@ -47,6 +56,8 @@ void Composition::Collect(Object& object, Inherited inherited) {
   }
   inherited.opacity *= object.opacity;
 
+  for (const auto& child : object.OwnedChildren()) Prefetch(*child);
+  for (const auto& component : object.Components()) __builtin_prefetch(component.get());
   for (const auto& component : object.Components()) {
     Visual* visual = component->IsLive() ? component->AsVisual() : nullptr;
     if (visual && (purpose == Purpose::Drawing || visual->Catches())) Place(object, visual, inherited);
