@@ -14,12 +14,12 @@ constexpr int kBackdropPixels = 1280;
 /// Sizes step by about 4%, so that an animated scale reuses a few rasters.
 float Stepped(float scale) { return std::exp2(std::round(std::log2(scale) * 16) / 16); }
 
-/// Upright, and showing a raster pixel for pixel: it stays crisp when it starts on a whole one.
 /// A point of a raster, as fractions of its size, where it lies in the texture that holds it.
 Vec2 InTexture(const TextureCache::Entry& raster, Vec2 uv) {
   return raster.uv.min + glm::clamp(uv, 0.F, 1.F) * raster.uv.Size();
 }
 
+/// Upright, and showing a raster pixel for pixel: it stays crisp when it starts on a whole one.
 bool IsPixelForPixel(const Affine& toScreen, Vec2 size, glm::ivec2 raster) {
   const Vec2 shown = size * Vec2(toScreen.xAxis.x, toScreen.yAxis.y);
   return toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && glm::distance(shown, Vec2(raster)) < 0.75F;

@@ -13,6 +13,8 @@ constexpr float kSmallestRaster = 12;
 constexpr double kUnusedSeconds = 5;
 /// A picture keeps its last raster for good when that has no more pixels than this.
 constexpr int kKeptPixels = 200 * 200;
+/// Moved into the atlas before a frame at most, so that a new scene's many rasters don't hold one up.
+constexpr int kMovedPixels = 128 * 128 * 4;
 
 /// A size of the picture's own shape that covers `pixels`.
 glm::ivec2 RasterSize(const Picture& picture, Vec2 pixels) {
@@ -42,8 +44,13 @@ TextureCache::Entry TextureCache::Upload(Bitmap bitmap) {
   return entry;
 }
 
-void TextureCache::MoveIntoAtlas(Entry& entry) {
+void TextureCache::MoveIntoAtlas(Entry& entry, int& budget) {
   if (!entry.forAtlas) return;
+  if (budget <= 0) {
+    forAtlas = true;  // Next time.
+    return;
+  }
+  budget -= entry.size.x * entry.size.y;
   if (std::optional<Atlas::Place> place = atlas.Add(*entry.forAtlas)) {
     entry.texture = place->texture;
     entry.uv = place->uv;
@@ -103,9 +110,11 @@ void TextureCache::BeginFrame(double time) {
   now = time;
   if (now - lastSweep > 1) DropUnused();
   if (std::exchange(forAtlas, false)) {
-    for (auto& [key, sizes] : pictures)
-      std::ranges::for_each(sizes.rasters, std::bind_front(&TextureCache::MoveIntoAtlas, this));
-    for (auto& [key, other] : others) MoveIntoAtlas(other);
+    int budget = kMovedPixels;
+    for (auto& [key, sizes] : pictures) {
+      for (Entry& raster : sizes.rasters) MoveIntoAtlas(raster, budget);
+    }
+    for (auto& [key, other] : others) MoveIntoAtlas(other, budget);
   }
 }
 

@@ -52,7 +52,7 @@ class TextureCache {
   };
 
   Entry Upload(Bitmap bitmap);
-  void MoveIntoAtlas(Entry& entry);
+  void MoveIntoAtlas(Entry& entry, int& budget);
   void Order(Sizes& sizes, const Picture& picture, glm::ivec2 pixels);
   void Work(const std::stop_token& stop);
   void DropUnused();
