@@ -37,8 +37,8 @@ class PaperVideo : public Video {
   }
   void Clear(Color /*color*/) override {}
   void Clip(std::optional<Rect> /*area*/) override {}
-  void Triangles(const Texture* /*texture*/, std::span<const Vertex> /*vertices*/, Blend /*blend*/) override {
-  }
+  void Triangles(const Texture* /*texture*/, std::span<const Vertex> /*vertices*/, Blend /*blend*/,
+                 Filter /*filter*/) override {}
   void Present() override {}
 };
 

@@ -34,8 +34,8 @@ class TimedVideo : public engine::Video {
   void Clip(std::optional<engine::Rect> area) override { device.Clip(area); }
   /// Not timed: this only queues, and most of that is our own conversion.
   void Triangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices,
-                 engine::Blend blend) override {
-    device.Triangles(texture, vertices, blend);
+                 engine::Blend blend, engine::Filter filter) override {
+    device.Triangles(texture, vertices, blend, filter);
   }
   void Present() override {
     const Lap lap{spent};

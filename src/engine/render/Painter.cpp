@@ -76,14 +76,14 @@ void Painter::PopClip() {
 }
 
 void Painter::DrawQuad(const TextureCache::Entry* raster, const Affine& toScreen, const Rect& area,
-                       Color tint, Blend blend) {
+                       Color tint, Blend blend, Filter filter) {
   const auto corner = [&](Vec2 uv) {
     return Vertex{toScreen(area.min + area.Size() * uv), raster ? InTexture(*raster, uv) : uv, tint};
   };
   const Vertex topRight = corner({1, 0}), bottomLeft = corner({0, 1});
   video.Triangles(raster ? raster->texture : nullptr,
                   std::array{corner({0, 0}), topRight, bottomLeft, bottomLeft, topRight, corner({1, 1})},
-                  blend);
+                  blend, filter);
 }
 
 void Painter::DrawPicture(const Picture& picture, const Affine& toScreen, const Rect& area, Color tint,
@@ -93,7 +93,7 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toScreen, const 
   const TextureCache::Entry& raster = textures.Of(picture, pixels);
   if (raster.size.x >= kBackdropPixels && IsPixelForPixel(toScreen, area.Size(), raster.size)) {
     const Vec2 corner = glm::round(toScreen(area.min));
-    return DrawQuad(&raster, {}, {corner, corner + Vec2(raster.size)}, tint, blend);
+    return DrawQuad(&raster, {}, {corner, corner + Vec2(raster.size)}, tint, blend, Filter::Nearest);
   }
   DrawQuad(&raster, toScreen, area, tint, blend);
 }
@@ -103,7 +103,7 @@ void Painter::DrawMesh(const Picture& picture, Vec2 pixels, std::span<const Vert
   const TextureCache::Entry& raster = textures.Of(picture, pixels);
   placed.assign(triangles.begin(), triangles.end());
   for (Vertex& vertex : placed) vertex.uv = InTexture(raster, vertex.uv);
-  video.Triangles(raster.texture, placed, blend);
+  video.Triangles(raster.texture, placed, blend, Filter::Linear);
 }
 
 void Painter::DrawBox(const BoxShape& shape, const Affine& toScreen, const Rect& area, Color top,
@@ -148,7 +148,7 @@ void Painter::DrawBox(const BoxShape& shape, const Affine& toScreen, const Rect&
                        {at(x, y), topRight, bottomLeft, bottomLeft, topRight, at(x + 1, y + 1)});
     }
   }
-  video.Triangles(corners.texture, triangles, Blend::Normal);
+  video.Triangles(corners.texture, triangles, Blend::Normal, Filter::Linear);
 }
 
 void Painter::DrawText(const TextBlock& block, const Affine& toScreen, Vec2 corner, Color color) {

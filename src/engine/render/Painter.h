@@ -45,7 +45,7 @@ class Painter {
 
  private:
   void DrawQuad(const TextureCache::Entry* raster, const Affine& toScreen, const Rect& area, Color tint,
-                Blend blend);
+                Blend blend, Filter filter = Filter::Linear);
 
   Video& video;
   TextureCache textures;

@@ -95,15 +95,17 @@ void SdlVideo::Clip(std::optional<Rect> area) {
   SDL_RenderSetClipRect(renderer, area ? &rect : nullptr);
 }
 
-void SdlVideo::Triangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend) {
+void SdlVideo::Triangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend,
+                         Filter filter) {
   const auto* sdl = static_cast<const SdlTexture*>(texture);
   if ((sdl && !sdl->handle) || vertices.empty()) return;
 
   const bool opaque = sdl && sdl->opaque && blend == Blend::Normal &&
                       std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
-  if (texture != batchTexture || opaque != batchOpaque) Flush();
+  if (texture != batchTexture || opaque != batchOpaque || filter != batchFilter) Flush();
   batchTexture = texture;
   batchOpaque = opaque;
+  batchFilter = filter;
 
   const std::size_t start = converted.size();
   converted.resize(start + vertices.size());
@@ -120,7 +122,17 @@ void SdlVideo::Flush() {
   if (converted.empty()) return;
   const auto* sdl = static_cast<const SdlTexture*>(batchTexture);
   // Not blending a backdrop saves a software rasteriser much of its frame.
-  if (sdl) SDL_SetTextureBlendMode(sdl->handle.get(), batchOpaque ? SDL_BLENDMODE_NONE : Premultiplied());
+  if (sdl) {
+    SDL_SetTextureBlendMode(sdl->handle.get(), batchOpaque ? SDL_BLENDMODE_NONE : Premultiplied());
+    // The device reads this when it draws, not when the triangles are queued.
+    const SDL_ScaleMode scaling = batchFilter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode before = scaling;
+    SDL_GetTextureScaleMode(sdl->handle.get(), &before);
+    if (before != scaling) {
+      SDL_RenderFlush(renderer);
+      SDL_SetTextureScaleMode(sdl->handle.get(), scaling);
+    }
+  }
   SDL_RenderGeometry(renderer, sdl ? sdl->handle.get() : nullptr, converted.data(),
                      static_cast<int>(converted.size()), nullptr, 0);
   converted.clear();

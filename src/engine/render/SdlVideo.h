@@ -29,7 +29,8 @@ class SdlVideo : public Video {
   void Update(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap) override;
   void Clear(Color color) override;
   void Clip(std::optional<Rect> area) override;
-  void Triangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend) override;
+  void Triangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend,
+                 Filter filter) override;
   void Present() override;
 
  private:
@@ -40,6 +41,7 @@ class SdlVideo : public Video {
   std::vector<SDL_Vertex> converted;
   const Texture* batchTexture = nullptr;
   bool batchOpaque = false;
+  Filter batchFilter = Filter::Linear;
   std::optional<Rect> clip;
 };
 

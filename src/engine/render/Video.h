@@ -10,6 +10,9 @@
 namespace engine {
 
 enum class Blend { Normal, Additive };
+/// How a texture is read between its pixels. Where every pixel drawn falls on the middle of a texture
+/// pixel, both read the same, and the nearest pixel is much cheaper for a software rasteriser.
+enum class Filter { Linear, Nearest };
 
 struct Vertex {
   Vec2 position{0};
@@ -35,7 +38,8 @@ class Video {
   virtual void Clear(Color color) = 0;
   virtual void Clip(std::optional<Rect> area) = 0;
   /// Three vertices a triangle; plain colour without a texture.
-  virtual void Triangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend) = 0;
+  virtual void Triangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend,
+                         Filter filter) = 0;
   virtual void Present() = 0;
 };
 
