@@ -68,10 +68,12 @@ TEST(Atlas, KeepsEachRasterWhole_WithItsEdgeAroundIt) {
   Atlas atlas(video);
   std::vector<Atlas::Place> places;
   std::vector<Bitmap> bitmaps;
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 150; ++i) {
     bitmaps.push_back(
         Numbered({1 + (i * 37) % 120, 1 + (i * 53) % 120}, 0x1000000U * static_cast<std::uint32_t>(i)));
-    places.push_back(*atlas.Add(bitmaps.back()));
+    std::optional<Atlas::Place> place = atlas.Add(bitmaps.back());
+    ASSERT_TRUE(place) << "raster " << i;
+    places.push_back(std::move(*place));
   }
   for (std::size_t i = 0; i < places.size(); ++i) {
     const Placed placed(places[i]);

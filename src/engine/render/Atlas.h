@@ -17,7 +17,7 @@ class Atlas {
   /// Larger rasters keep a texture of their own.
   static constexpr glm::ivec2 kLargest{512, 128};
   static constexpr int kMostPixels = 128 * 128;
-  static constexpr std::size_t kMostPages = 2;
+  static constexpr std::size_t kMostPages = 1;
 
   /// Holds a place in the atlas, and gives it back when destroyed.
   class Slot {
