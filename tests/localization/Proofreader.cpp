@@ -23,6 +23,8 @@ constexpr float kSmallestLegible = 11;
 /// A text that moves by no more pixels than this in a frame is at rest.
 constexpr float kSway = 1;
 constexpr int kFramesAtRest = 4;
+/// Seconds in a frame while the game is held still.
+constexpr float kStill = 1e-5F;
 
 bool Holds(const Rect& outer, const Rect& inner) {
   const Rect room = outer.Grown(Canvas::Scale());
@@ -53,6 +55,18 @@ Proofreader::~Proofreader() { game.afterFrame = nullptr; }
 
 void Proofreader::Look(const std::string& name) {
   game.Run(0.8F);
+  SavePictures(name);
+}
+
+void Proofreader::Glimpse(const std::string& name, const Action& cause) {
+  const float frameSeconds = std::exchange(game.options.frameSeconds, kStill);
+  cause();
+  game.Step(kFramesAtRest + 1);
+  SavePictures(name);
+  game.options.frameSeconds = frameSeconds;
+}
+
+void Proofreader::SavePictures(const std::string& name) {
   const char* wish = std::getenv("PROOFS");
   std::istringstream proofs(wish ? wish : "");
   std::string folder, language;
@@ -155,7 +169,7 @@ void Proofreader::Report(const Sighting& sighting, std::string_view fault) {
 void Proofreader::HoldingStill(const Action& work) {
   const std::string language = Translate::instance->language;
   const Vec2 screenSize = game.screen.size;
-  const float frameSeconds = std::exchange(game.options.frameSeconds, 1e-5F);
+  const float frameSeconds = std::exchange(game.options.frameSeconds, kStill);
   still = true;
   work();
   Show(language, screenSize);

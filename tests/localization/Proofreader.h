@@ -23,6 +23,9 @@ class Proofreader {
   /// Lets what is shown come to rest, and so be read. With PROOFS set to a folder and a list such as
   /// "/tmp/proofs German 1024 768 Hebrew 2436 1125", also saves a picture of it in each of those ways.
   void Look(const std::string& name);
+  /// Reads what `cause` brings on at once, however briefly it is shown: the clock stands all but still
+  /// meanwhile, and is let go afterwards.
+  void Glimpse(const std::string& name, const Action& cause);
 
  private:
   struct Sighting {
@@ -38,6 +41,7 @@ class Proofreader {
     int frames = 0;
   };
 
+  void SavePictures(const std::string& name);
   void Watch();
   void Gather(Object& object, std::vector<Sighting>& fresh);
   Sighting Identify(Text& text) const;

@@ -40,7 +40,10 @@ TEST_F(MenuTour, Alone) {
   game.WaitFor("NicknameField");
   reader.Look("Welcome");
   game.ToMainMenu(kName);
-  Visit({"Options", "Back", "Play", "NextWorld", "Continue"});
+  Visit({"Options"});
+  // Phones have a way to sign in on that page too.
+  Glance(Link(*App().Root().Find("SignButton")));
+  Visit({"Back", "Play", "NextWorld", "Continue"});
   Menu().ToMainMenu();
   Visit({"Friends", "Back", "Invitations", "Back", "Play online", "Back", "Local play"});
   Menu().AddLobby(fmt::format("4-1-{}-2", kName), "10.0.0.2");
@@ -168,6 +171,41 @@ TEST_F(MatchTour, FruitAndNaiad) {
   app.Run(6);
 }
 
+TEST_F(MatchTour, FruitWithoutBud) {
+  // The only bud sits on the opponent's branch, which bears no fruit of mine.
+  TreeController& tree = *Rules().tree;
+  tree.SetPiece(*tree.GetPlaceHolders(TipoPieza::branch, false).at(0), Bot().color, true);
+  for (const Link<PlaceHolder>& slot : tree.GetPlaceHolders(TipoPieza::bud, false)) {
+    if (slot->parent->color == Bot().color) {
+      tree.SetPiece(*slot, Bot().color, true);
+      break;
+    }
+  }
+  Rules().StorePieces();
+  Rig("flower-n", "leaf-d bud-f bud-n bud-p");
+  app.Click("PlayOption");
+  TapHand("flower-n");
+  ConfirmPlay();
+  Visit({"ChooseLeft"});
+}
+
+TEST_F(MatchTour, JokerWithoutRoom) {
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const TipoPieza kind : {TipoPieza::leaf, TipoPieza::bud, TipoPieza::flower, TipoPieza::branch}) {
+      if (Rules().tree->GetPlaceHolders(kind, false).empty()) continue;
+      Grow(kind, 1);
+      grown = true;
+      break;
+    }
+  }
+  Rig("joker leaf-d bud-d", "bud-p bud-f bud-n leaf-p");
+  app.Click("PlayOption");
+  TapHand("joker");
+  app.WaitFor("JokerBack");
+  reader.Look("JokerWithoutRoom");
+}
+
 TEST_F(MatchTour, Growing) {
   Rig("leaf-d", "bud-d bud-f bud-n bud-p");
   app.Click("GrowOption");
@@ -192,7 +230,7 @@ TEST_F(MatchTour, Discarding) {
   Rig("leaf-d leaf-f leaf-n leaf-p branch-d branch-f", "bud-d bud-f bud-n bud-p");
   app.Click("DrawOption");
   TapRiver("bud-d bud-f");
-  app.Click("DrawButton");
+  reader.Glimpse("Drawing", [this] { app.Click("DrawButton"); });
   app.WaitFor("Choose cards to discard");
   TapHand("leaf-d leaf-f");
   reader.Look("Discarding");

@@ -68,7 +68,9 @@ Widget SettingsPage(Options& options) {
           Setting("friends", "Player ID"_tr,
                   {Verbatim().Size(172, 36).Into(options.FriendIdOne), CopyIdButton()})
               .With(ShownWhen([] { return !Hub().friendId.empty(); })),
-          PlainButton("Sign in or out"_tr, [] { Menu().Sign(); }).With(Adding<HideOnPC>()),
+          PlainButton("Sign in or out"_tr, [] { Menu().Sign(); })
+              .Named("SignButton")
+              .With(Adding<HideOnPC>()),
           PlainButton("Visit our web page"_tr, [&webPage] { webPage.Click(); }).With(ShownWhen([&webPage] {
             return !webPage.url.empty();
           })),
