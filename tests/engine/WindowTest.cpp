@@ -10,12 +10,19 @@
 namespace engine {
 namespace {
 
-TEST(Window, PicturesKeepTheirLookWhileNewOnesAreRasterised) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+/// A real window, and a square that takes any colour.
+class RealWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  }
+
   const Picture square = Picture::FromBytes(
       "square",
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><path d="M0 0H9V9H0Z" fill="currentColor"/></svg>)");
+};
 
+TEST_F(RealWindow, PicturesKeepTheirLookWhileNewOnesAreRasterised) {
   // In a process of its own: the graphics driver's memory would be taken for this one's leaks.
   const auto paint = [&] {
     Window window("Test", glm::ivec2(640, 360));
@@ -32,12 +39,7 @@ TEST(Window, PicturesKeepTheirLookWhileNewOnesAreRasterised) {
   EXPECT_EXIT(paint(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(Window, SmallPicturesLookTheSameOnceTheyShareATexture) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  const Picture square = Picture::FromBytes(
-      "square",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><path d="M0 0H9V9H0Z" fill="currentColor"/></svg>)");
-
+TEST_F(RealWindow, SmallPicturesLookTheSameOnceTheyShareATexture) {
   const auto paint = [&] {
     Window window("Test", glm::ivec2(640, 360));
     Painter painter(*window.Output());
