@@ -39,7 +39,8 @@ void LabelLocator::Locate(bool reset) {
   decision->SetActive(false);
   SetActive(cards, false);
 
-  switch (hub.gameController ? hub.gameController->item : hub.tutorialController->item) {
+  // While a pair may still form, the item is open, but the pieces counted are those of the likely one.
+  switch (hub.gameController ? hub.gameController->PlayedItem() : hub.tutorialController->item) {
     case cardItem::branch: LocateBranch(seat, reset); break;
     case cardItem::flower: LocateFlower(seat, reset); break;
     case cardItem::bud: ShowOnly(kBud, seat.color); break;

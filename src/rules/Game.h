@@ -97,7 +97,10 @@ class Game : public Component, public PlayState {
   Playability CurrentPlay() const;
   /// Exactly the cards that may be tapped next become interactable.
   void EnablePosiblesCards();
-  int PlaceCount() const { return CurrentPlay().PlaceCount(); }
+  /// The pieces the selection promises as it would be played now, whether or not its item is settled.
+  int PlaceCount() const;
+  /// The item that confirming the selection now would play: while a pair may still form, its first card's.
+  cardItem PlayedItem() const;
 
   // Selecting the cards of a play.
 

@@ -90,7 +90,7 @@ void Game::RemovePiece(Piece& piece) {
   AddToGrow(false);
 }
 
-void Game::ActivePlaceHolders() { tree->PlaceItem(ItemToPiece(item)); }
+void Game::ActivePlaceHolders() { tree->PlaceItem(ItemToPiece(PlayedItem())); }
 
 void Game::DisablePlaceHolders() { tree->DisablePlaceHolders(); }
 

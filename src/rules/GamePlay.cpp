@@ -16,13 +16,8 @@ void Game::ConfirmSpirit() {
   inSelection = false;
   hand->DisableItems();
 
-  const CardFaces played = SelectedFaces();
-  if (!ItemChosen()) {
-    for (const CardFace& card : played) {
-      if (!card.IsFlute()) item = card.item;
-    }
-  }
-  const Earnings earnings = Earn(played, item, CurrentFigures());
+  item = PlayedItem();
+  const Earnings earnings = Earn(SelectedFaces(), item, CurrentFigures());
   terra = earnings.terra;
   aqua = earnings.aqua;
   if (ItemChosen()) MarkRiver(item);

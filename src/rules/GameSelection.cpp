@@ -65,6 +65,21 @@ Playability Game::CurrentPlay() const {
           .room = CurrentRoom()};
 }
 
+int Game::PlaceCount() const {
+  Playability play = CurrentPlay();
+  play.state.item = PlayedItem();
+  return play.state.ItemChosen() ? play.PlaceCount() : 0;
+}
+
+cardItem Game::PlayedItem() const {
+  if (ItemChosen()) return item;
+  cardItem played = item;
+  for (const CardFace& card : SelectedFaces()) {
+    if (!card.IsFlute()) played = card.item;
+  }
+  return played;
+}
+
 void Game::EnablePosiblesCards() {
   const Playability play = CurrentPlay();
   hand->DisableItems();
@@ -89,7 +104,7 @@ Routine Game::PlayActionItemCoroutine() {
 
   for (Cards seen; inSelection;) {
     EnablePosiblesCards();
-    Gui().SetRemainings(ItemChosen() ? PlaceCount() : 0, true);
+    Gui().SetRemainings(PlaceCount(), true);
     co_await While([&] { return inSelection && std::ranges::is_permutation(hand->selecteds, seen); });
     if (!inSelection) break;
 
@@ -122,6 +137,8 @@ Routine Game::Follow(SelectionStep step) {
   if (step.confirmable) Gui().ActiveToPlaceButton(*step.confirmable);
   if (step.preview) MarkRiver(*step.preview);
   if (step.askItem) {
+    // Until the item is named, only the choices know what the cards earn.
+    Gui().SetRemainings(0, true);
     Gui().ShowJokerDecision();
     co_await Until([this] { return ItemChosen(); });
   }

@@ -5,6 +5,7 @@
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
 #include "menus/lobby/PlayerLeftPanel.h"
+#include "presentation/DinamicText.h"
 #include "presentation/InputController.h"
 #include "rules/AtTheTable.h"
 #include "tutorial/Pupil.h"
@@ -113,7 +114,7 @@ TEST_F(MenuTour, Messages) {
 
 class MatchTour : public AtTheTable {
  protected:
-  MatchTour() { Bot().nombre = kName; }
+  explicit MatchTour(int bots = 1) : AtTheTable(bots) { Bot().nombre = kName; }
 
   void Visit(std::initializer_list<const char*> buttons) {
     for (const char* button : buttons) {
@@ -264,6 +265,21 @@ TEST_F(MatchTour, Dialogs) {
   showResult("Lost");
   std::swap(Bot().reserve, Me().reserve);
   showResult("Won");
+}
+
+class FourSeatTour : public MatchTour {
+ protected:
+  FourSeatTour() : MatchTour(3) {}
+};
+
+TEST_F(FourSeatTour, PiecesToPlace) {
+  for (const auto& [hand, taps] : {std::pair{"leaf-d bud-f", "leaf-d"}, {"branch-d leaf-d", "branch-d"}}) {
+    Rig(hand, "branch-f branch-n bud-p flower-p");
+    app.Click("PlayOption");
+    TapHand(taps);
+    reader.Look(fmt::format("PiecesToPlace{}", Gui().PlaceItemsPanel->text->text));
+    app.Click("BackButton");
+  }
 }
 
 TEST(AutoplayTour, FourSeats) {

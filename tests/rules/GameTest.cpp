@@ -1,5 +1,9 @@
 #include "rules/AtTheTable.h"
 
+#include "engine/ui/Text.h"
+#include "presentation/DinamicText.h"
+#include "presentation/LabelLocator.h"
+
 namespace commonwood {
 namespace {
 
@@ -68,6 +72,22 @@ TEST_F(AtTheTable, APlayEarnsItsCardsPairsAndTheRiverAndPiecesCanBeTakenBack) {
   EXPECT_FALSE(app.CanClick("FinishButton"));
   EXPECT_EQ(Rules().toGrow, 1);
   EXPECT_EQ(Me().reserve.buds, 3);
+}
+
+TEST_F(AtTheTable, TheCountShowsWhatASelectionEarnsWhileItCouldStillBecomeAPair) {
+  // The branch's spirit has a partner in the hand, so the play's item stays open until it is confirmed.
+  Rig("branch-d leaf-d", "branch-f branch-n bud-p leaf-p");
+  app.Click("PlayOption");
+  TapHand("branch-d");
+  app.Run(0.5F);
+  ASSERT_TRUE(app.CanClick("ToPlaceButton"));
+  const LabelLocator& chooser = *Gui().PlaceItemsPanel->label;
+  EXPECT_TRUE(chooser.IsLive());
+  EXPECT_TRUE(chooser.cards.at(kOwnBranch)->IsActive());
+  EXPECT_EQ(Gui().PlaceItemsPanel->text->text, "3");
+  EXPECT_FALSE(app.Sees("Advice")) << "the count takes the advice's place";
+  ConfirmPlay();
+  EXPECT_EQ(Rules().toGrow, 3);
 }
 
 TEST_F(AtTheTable, RiverCardsOfAnAbandonedItemEarnNothing) {
