@@ -35,4 +35,11 @@ class Translate : public Component {
   LanguageTable mHasTable;
 };
 
+/// Of two texts that differ in the number of what they speak of, the one that agrees with `count`. Texts
+/// that carry no numeral (it, them, this one, these cards) need no more forms than these two in any of the
+/// languages; a numeral goes beside its text, not in it.
+inline std::string ForCount(int count, std::string one, std::string several) {
+  return count == 1 ? std::move(one) : std::move(several);
+}
+
 }  // namespace commonwood

@@ -4,6 +4,7 @@
 #include "board/cards/OrderCards.h"
 #include "board/cards/river.h"
 #include "board/tree/TreeController.h"
+#include "localization/Translate.h"
 #include "match/MainController.h"
 #include "presentation/InGameGuiController.h"
 #include "rules/Game.h"
@@ -32,21 +33,31 @@ TurnPrompt Counting(TurnPrompt prompt, int picked, int needed, std::string confi
 
 TurnPrompt WhileDrawing(const InGameGuiController& gui, const Game& game, std::string line) {
   if (!game.inSelection) return Tell("Drawing cards…"_tr);
-  return Counting(Ask(std::move(line), "The river is the row of cards on the right."_tr, "draw"),
-                  game.river_->GetSelectedCount(), gui.cardsToDraw, "Take them, or choose differently"_tr);
+  const int needed = gui.cardsToDraw;
+  return Counting(
+      Ask(std::move(line), "The river is the row of cards on the right."_tr, "draw"),
+      game.river_->GetSelectedCount(), needed,
+      ForCount(needed, "Take it, or choose differently"_tr, "Take them, or choose differently"_tr));
 }
 
 TurnPrompt WhileDiscarding(const Game& game, const Player& seat) {
-  return Counting(Ask("Choose cards to discard"_tr, "A hand holds six cards at most."_tr, "trash"),
-                  game.hand->GetSelectedCount(), seat.GetCardNumber() - kHandLimit,
-                  "Discard them, or choose differently"_tr);
+  const int needed = seat.GetCardNumber() - kHandLimit;
+  return Counting(
+      Ask(ForCount(needed, "Choose a card to discard"_tr, "Choose cards to discard"_tr),
+          "A hand holds six cards at most."_tr, "trash"),
+      game.hand->GetSelectedCount(), needed,
+      ForCount(needed, "Discard it, or choose differently"_tr, "Discard them, or choose differently"_tr));
 }
 
 TurnPrompt WhileChoosingCards(const InGameGuiController& gui, const Game& game) {
-  if (gui.IsBusy()) return Tell("Playing your cards…"_tr);
+  const int cards = game.hand->GetSelectedCount();
+  if (gui.IsBusy()) return Tell(ForCount(cards, "Playing your card…"_tr, "Playing your cards…"_tr));
   if (gui.jokerDecision->IsActive()) return Ask("Choose the piece to place"_tr);
   const std::string earning = "Each card of one kind earns a piece, in your hand or in the river."_tr;
-  if (gui.CanDrag()) return Ask("Add more cards, or play these"_tr, earning, "cards");
+  if (gui.CanDrag()) {
+    return Ask(ForCount(cards, "Add more cards, or play this one"_tr, "Add more cards, or play these"_tr),
+               earning, "cards");
+  }
   if (game.pair == cardSpirit::none) return Ask("Choose cards from your hand"_tr, earning, "cards");
   return Ask("Complete the pair with a card of the same spirit"_tr,
              "Two cards of one spirit earn a piece of another kind."_tr, "cards");

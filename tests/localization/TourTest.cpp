@@ -168,6 +168,7 @@ TEST_F(MatchTour, FruitAndNaiad) {
   Await(State::Spirit);
   reader.Look("Naiad");
   TapRiver("leaf-d");
+  reader.Look("NaiadPicked");
   app.Click("DrawButton");
   app.Run(6);
 }
@@ -205,6 +206,17 @@ TEST_F(MatchTour, JokerWithoutRoom) {
   TapHand("joker");
   app.WaitFor("JokerBack");
   reader.Look("JokerWithoutRoom");
+}
+
+TEST_F(MatchTour, DiscardingOne) {
+  Rig("leaf-d leaf-f leaf-n leaf-p branch-d", "bud-d bud-f bud-n bud-p");
+  app.Click("DrawOption");
+  TapRiver("bud-d bud-f");
+  app.Click("DrawButton");
+  app.WaitFor("Choose a card to discard");
+  reader.Look("DiscardOne");
+  TapHand("leaf-d");
+  reader.Look("DiscardingOne");
 }
 
 TEST_F(MatchTour, Growing) {

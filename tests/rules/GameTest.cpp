@@ -90,6 +90,39 @@ TEST_F(AtTheTable, TheCountShowsWhatASelectionEarnsWhileItCouldStillBecomeAPair)
   EXPECT_EQ(Rules().toGrow, 3);
 }
 
+TEST_F(AtTheTable, WhatThePlayerIsToldAgreesWithTheNumberOfCards) {
+  for (const auto& [taps, prompt, button] :
+       {std::tuple{"leaf-d", "Add more cards, or play this one", "Play it"},
+        {"leaf-d leaf-f", "Add more cards, or play these", "Play these"}}) {
+    Rig("leaf-d leaf-f", "bud-d bud-f bud-n bud-p");
+    app.Click("PlayOption");
+    TapHand(taps);
+    app.Run(0.5F);
+    EXPECT_TRUE(app.Sees(prompt)) << taps;
+    EXPECT_EQ(app.Find("ToPlaceButton")->GetBelow<Text>()->text, button) << taps;
+    app.Click("BackButton");
+  }
+
+  for (const auto& [hand, choose, chosen] :
+       {std::tuple{"leaf-d leaf-f leaf-n leaf-p branch-d", "Choose a card to discard",
+                   "Discard it, or choose differently"},
+        {"leaf-d leaf-f leaf-n leaf-p branch-d branch-f", "Choose cards to discard",
+         "Discard them, or choose differently"}}) {
+    Rig(hand, "bud-d bud-f bud-n bud-p");
+    app.Click("DrawOption");
+    TapRiver("bud-d bud-f");
+    app.Click("DrawButton");
+    app.WaitFor(choose);
+    TapHand(Me().GetCardNumber() == kHandLimit + 1 ? "leaf-d" : "leaf-d leaf-f");
+    app.Run(0.5F);
+    EXPECT_TRUE(app.Sees(chosen)) << hand;
+    app.Click("DiscardButton");
+    AwaitTurnOf(Bot());
+    AwaitTurnOf(Me());
+    app.WaitFor("DrawOption");
+  }
+}
+
 TEST_F(AtTheTable, RiverCardsOfAnAbandonedItemEarnNothing) {
   Rig("leaf-d joker", "leaf-f leaf-n leaf-p bud-d");
   app.Click("PlayOption");

@@ -1,8 +1,12 @@
 // The three actions, and the buttons that confirm one or step back from it. So that no button turns up
 // under the pointer in place of another, back and confirm have a row of their own above the actions.
+#include "board/cards/OrderCards.h"
 #include "engine/ui/Button.h"
+#include "localization/Translate.h"
+#include "match/MainController.h"
 #include "presentation/PlayCardOptions.h"
 #include "presentation/trunkOption.h"
+#include "rules/Game.h"
 #include "scenes/match/hud/HudParts.h"
 
 namespace commonwood {
@@ -120,8 +124,13 @@ void BuildDock(Object& canvas, InGameGuiController& gui) {
   BuildPrompts(canvas, dock, gui);
   BuildPlaceItems(dock, gui);
 
-  Widget play =
-      Confirm(gui, "ToPlaceButton", "Play these"_tr, gui.toPlaceButton, [&gui] { gui.ConfirmSpirit(); });
+  const auto playing = [] {
+    const Link<Game>& game = Hub().gameController;
+    return ForCount(game ? game->hand->GetSelectedCount() : 0, "Play it"_tr, "Play these"_tr);
+  };
+  Widget play = Confirm(gui, "ToPlaceButton", "Play these"_tr, gui.toPlaceButton, [&gui] {
+                  gui.ConfirmSpirit();
+                }).With(Saying(playing));
   Widget discard =
       Confirm(gui, "DiscardButton", "Discard"_tr, gui.discardButton, [&gui] { gui.ConfirmDiscard(); });
   Layer("Orders",
