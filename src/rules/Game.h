@@ -101,6 +101,8 @@ class Game : public Component, public PlayState {
   int PlaceCount() const;
   /// The item that confirming the selection now would play: while a pair may still form, its first card's.
   cardItem PlayedItem() const;
+  /// What the selection would bring if it were played as `as`, as far as the tree and reserve take it.
+  int PiecesAs(cardItem as) const;
 
   // Selecting the cards of a play.
 

@@ -80,6 +80,11 @@ cardItem Game::PlayedItem() const {
   return played;
 }
 
+int Game::PiecesAs(cardItem as) const {
+  const int river = CountCards(RiverFaces(), [as](const CardFace& card) { return card.CountsFor(as); });
+  return Allow(river + Earn(SelectedFaces(), as, {}).pieces, as, CurrentRoom(), false).toPlace;
+}
+
 void Game::EnablePosiblesCards() {
   const Playability play = CurrentPlay();
   hand->DisableItems();

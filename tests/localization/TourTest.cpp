@@ -206,6 +206,19 @@ TEST_F(MatchTour, JokerWithoutRoom) {
   TapHand("joker");
   app.WaitFor("JokerBack");
   reader.Look("JokerWithoutRoom");
+  // Asked again about more cards than one.
+  Gui().jokerDecision->SetActive(false);
+  Rules().hand->selecteds.push_back(*std::ranges::find(Rules().hand->cards, Face("leaf-d").id, &Card::GetID));
+  Gui().jokerDecision->SetActive(true);
+  reader.Look("JokerWithoutRoomForTwo");
+}
+
+TEST_F(MatchTour, PairChoice) {
+  Rig("leaf-d bud-d", "bud-p bud-f leaf-n leaf-p");
+  app.Click("PlayOption");
+  TapHand("leaf-d bud-d");
+  app.WaitFor("JokerBack");
+  reader.Look("PairChoice");
 }
 
 TEST_F(MatchTour, DiscardingOne) {

@@ -19,8 +19,15 @@ Widget JokerChoice(InGameGuiController& gui, std::string name, cardItem item, Pi
     Picture& picture = self.Get<Image>()->picture;
     picture = picture.Coloured(Hub().GenColor(Hub().playerController->GetPlayer().color));
   }));
+  // The same green disc as the count of pieces to place, which it foretells.
+  Widget earned = Box(kDeepGreen, kRound)
+                      .Named("Earned")
+                      .Size(34, 34)
+                      .At(kTopRight, {-5, 5})
+                      .Holding({Verbatim().FontSize(19).Ink(kPaper).Stretch()});
   return TileButton(
-             std::move(name), {std::move(piece), Label(PieceName(variant)).FontSize(18).Size(104, 28)},
+             std::move(name),
+             {std::move(piece), Label(PieceName(variant)).FontSize(18).Size(104, 28), std::move(earned)},
              [&gui, item] { gui.JokerChoosen(static_cast<int>(item)); }, kPaperShade)
       .Size(120, 136);
 }
@@ -33,20 +40,31 @@ Widget JokerPanel(InGameGuiController& gui) {
       JokerChoice(gui, "JokerBud", cardItem::bud, kBud),
       JokerChoice(gui, "JokerFlower", cardItem::flower, kCommonFlower),
   });
-  return Modal("JokerDecision", Paper({
-                                    Heading("Which piece?"_tr).Size(440, 46),
-                                    std::move(choices).Named("Choices"),
-                                    Label("The tree has no room for a piece that these cards could earn."_tr)
-                                        .Width(400)
-                                        .Named("None"),
-                                    PlainButton(
-                                        "Back"_tr, [&gui] { gui.Back(); }, "back")
-                                        .Named("JokerBack"),
-                                }))
+  return Modal(
+             "JokerDecision",
+             Paper({
+                 Heading("Which piece?"_tr).Size(440, 46),
+                 Label(
+                     "Your cards will count as the piece you choose. The number shows how many you get to place."_tr)
+                     .Width(440)
+                     .Ink(kSoftInk)
+                     .Named("Explanation"),
+                 std::move(choices).Named("Choices"),
+                 Label("The tree has no room for a piece that these cards could earn."_tr)
+                     .Width(400)
+                     .Named("None"),
+                 PlainButton(
+                     "Back"_tr, [&gui] { gui.Back(); }, "back")
+                     .Named("JokerBack"),
+             }))
       .Into(gui.jokerDecision)
       .With([](Object& self) {
         auto& decision = self.Add<JokerDecision>();
-        for (Object* choice : self.Find("Choices")->Children()) decision.options.emplace_back(choice);
+        for (Object* choice : self.Find("Choices")->Children()) {
+          decision.options.emplace_back(choice);
+          decision.earnings.emplace_back(choice->Find("Earned")->GetBelow<Text>());
+        }
+        decision.explanation = self.Find("Explanation")->Get<Text>();
         decision.noOptions = self.Find("None");
       });
 }
