@@ -46,6 +46,10 @@ class MenuGuiController : public Component {
   Link<Object> serverConnection;
   Link<FriendSelection> friendSelectionPanel;
   std::string nickname;
+  /// While the player chooses between two accounts on the server: the one that the platform account is
+  /// linked to, which DoOverride(true) keeps, and the one this device plays as, which DoOverride(false)
+  /// keeps.
+  BDController::Friend storedAccount, deviceAccount;
   /// The player is setting up a solo match, not an online one.
   bool solo = false;
 

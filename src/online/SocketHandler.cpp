@@ -80,7 +80,14 @@ void OnPlayerChecked(const Payload& event) {
     LogError("{} Friend_ID: {}", i, accounts[i].id);
     LogError("{} NICK: {}", i, accounts[i].nickname);
   }
-  Menu().ShowAskMenu();
+  // The server asks with this device's own id, so the row that isn't it is the one the sign-in holds.
+  MenuGuiController& menu = Menu();
+  const auto own = std::ranges::find(accounts, Hub().friendId, &BDController::Friend::id);
+  menu.deviceAccount = own != accounts.end() ? *own : BDController::Friend{menu.nickname, Hub().friendId};
+  const auto other =
+      std::ranges::find_if(accounts, [&menu](const auto& row) { return row.id != menu.deviceAccount.id; });
+  menu.storedAccount = other != accounts.end() ? *other : accounts.front();
+  menu.ShowAskMenu();
 }
 
 void OnLoaded(const Payload& event) {

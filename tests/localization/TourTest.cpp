@@ -99,6 +99,8 @@ TEST_F(MenuTour, Messages) {
     Glance(panel);
   }
   menu.menu->SetActive(false);
+  menu.storedAccount = {kName, "WM8W4MW0M"};
+  menu.deviceAccount = {kName, "Q7RZ2XK5T"};
   for (const Link<Object>& panel : {menu.askMenu, menu.waitingServer}) Glance(panel);
 
   for (const auto& [title, body] : {std::pair{"Friend Request", "PushNotificationFriend"},

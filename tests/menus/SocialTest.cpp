@@ -157,16 +157,30 @@ TEST_F(Social, OfTwoAccountsThePlayerKeepsOne) {
   const auto signInAs = [this](OtherPlayer& holder, const char* choice) {
     Hub().platformToken = "account of " + holder.nickname;
     holder.Ask("CheckPlayer", {{"friend", holder.id}, {"player", Hub().platformToken}}, "PlayerChecked");
+    const std::string ownId = Hub().friendId;
     Menu().CheckNewPlayer();
-    game.Click(choice, 300);
+    game.WaitFor(choice, 300);
+    game.Run(1);
+    // Each button names the account that it keeps, and the one that it deletes.
+    for (const auto& [button, kept, keptId, lost, lostId] :
+         {std::tuple{"KeepStored", holder.nickname, holder.id, Menu().nickname, ownId},
+          std::tuple{"KeepDevice", Menu().nickname, ownId, holder.nickname, holder.id}}) {
+      const Object& panel = *game.Find(button)->Parent();
+      std::vector<std::string> texts;
+      for (const Text* text : panel.GetAllBelow<Text>()) texts.push_back(text->text);
+      EXPECT_THAT(texts, testing::IsSupersetOf({kept, "Player ID: " + keptId, "Keep " + kept,
+                                                fmt::format("Deletes {} ({}) for good", lost, lostId)}))
+          << button;
+    }
+    game.Click(choice);
     game.WaitFor("Play");
   };
   const std::string own = Hub().friendId;
-  signInAs(ann, "The one on this device");
+  signInAs(ann, "KeepDevice");
   EXPECT_EQ(Hub().friendId, own);
 
   OtherPlayer stored(server, "Stored");
-  signInAs(stored, "The stored account");
+  signInAs(stored, "KeepStored");
   Await([&] { return Hub().friendId == stored.id; });
   game.WaitFor("Stored", 300);
   EXPECT_EQ(Menu().nickname, "Stored");

@@ -1,4 +1,5 @@
 #include "engine/ui/InputField.h"
+#include "localization/localizeUIText.h"
 #include "match/MainController.h"
 #include "menus/Options.h"
 #include "menus/Typed.h"
@@ -86,16 +87,45 @@ Widget NewPlayerPanel(MenuGuiController* gui) {
       .Named("NewPlayer");
 }
 
+/// One of the two accounts, and the button that keeps it and deletes the other.
+Widget AccountChoice(MenuGuiController* gui, bool stored) {
+  using Account = BDController::Friend;
+  const auto kept = [gui, stored]() -> const Account& {
+    return stored ? gui->storedAccount : gui->deviceAccount;
+  };
+  const auto lost = [gui, stored]() -> const Account& {
+    return stored ? gui->deviceAccount : gui->storedAccount;
+  };
+  const auto naming = [](std::function<std::string()> name) {
+    return EachFrame([name](Object& self) { self.GetBelow<localizeUIText>()->name = name(); });
+  };
+  const auto keep = [gui, stored] { gui->DoOverride(stored); };
+  Widget button = stored ? PrimaryButton("Keep %P%"_tr, keep) : PlainButton("Keep %P%"_tr, keep);
+  return Column({
+                    Note(stored ? "With your sign-in"_tr : "On this device"_tr).Size(220, 24),
+                    Verbatim().FontSize(24).Size(220, 34).With(
+                        EachFrame([kept](Object& self) { self.Get<Text>()->text = kept().nickname; })),
+                    Note("Player ID: %P%"_tr).Size(220, 24).With(naming([kept] { return kept().id; })),
+                    std::move(button)
+                        .Named(stored ? "KeepStored" : "KeepDevice")
+                        .Size(220, 50)
+                        .With(naming([kept] { return kept().nickname; })),
+                    Note("Deletes %P% for good"_tr).Width(220).Ink(kAlert).With(naming([lost] {
+                      return fmt::format("{} ({})", lost().nickname, lost().id);
+                    })),
+                })
+      .Spacing(6);
+}
+
 Widget AccountPanel(MenuGuiController* gui) {
   return Paper(
              {
-                 Heading("Two accounts"_tr).Size(400, 44),
+                 Heading("Two accounts"_tr).Size(460, 44),
                  Label(
-                     "You already have an account on the server. Which do you want to keep? The other is deleted."_tr)
-                     .Width(400)
+                     "Your sign-in and this device each have an account on the server. Keep one: the other is deleted for good."_tr)
+                     .Width(460)
                      .Ink(kSoftInk),
-                 PrimaryButton("The stored account"_tr, [gui] { gui->DoOverride(true); }).Size(340, 50),
-                 PlainButton("The one on this device"_tr, [gui] { gui->DoOverride(false); }).Size(340, 50),
+                 Row({AccountChoice(gui, true), AccountChoice(gui, false)}).Spacing(20),
              })
       .Named("AskMenu");
 }
