@@ -58,14 +58,32 @@ void SaveController::LoadDataFromSave(const std::string& data) {
 
 std::vector<MatchData> SaveController::LoadSlots() {
   std::vector<MatchData> slots;
+  // What can't be read is kept beside the save file, and only then gives way to an empty slot.
+  bool keptAside = false, lost = false;
+  const auto keepAside = [&](const std::string& part, const std::string& text) {
+    (platform::KeepAside(file.string() + "." + part, text) ? keptAside : lost) = true;
+  };
   if (const std::string text = Text("Games"); !text.empty()) {
+    std::vector<std::string> records;
     try {
-      slots = MsgSender::DeserializeDataList(text).value_or(slots);
+      records = MsgSender::DeserializeDataTexts(text).value_or(records);
     } catch (const CodecError& error) {
       LogError("The saved matches can't be read: {}", error.what());
+      keepAside("Games", text);
+    }
+    // One record that can't be read must cost no other, neither on the screen nor at the next save.
+    for (std::size_t slot = 0; slot < std::min(records.size(), std::size_t{kSlots}); ++slot) {
+      try {
+        slots.push_back(MsgSender::DeserializeData(records[slot]).value_or(MatchData()));
+      } catch (const CodecError& error) {
+        LogError("Saved match {} can't be read: {}", slot, error.what());
+        keepAside(fmt::format("slot{}", slot), records[slot]);
+        slots.emplace_back();
+      }
     }
   }
   slots.resize(kSlots);
+  if (keptAside && !lost) StoreSlots(slots);
   return slots;
 }
 

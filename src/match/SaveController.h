@@ -45,7 +45,8 @@ class SaveController : public Component {
   void LoadDataFromSave(const std::string& data);
 
   /// The saved-match slots under "Games": always kSlots records, empty ones standing in for what can't be
-  /// read.
+  /// read. Such a record is first kept as "Save_1.save.slot<n>.unreadable" beside the file (n counts from
+  /// 0), and a list that can't be read at all as "Save_1.save.Games.unreadable".
   std::vector<MatchData> LoadSlots();
   /// Keeps the first kSlots records and fills up with empty ones.
   void StoreSlots(std::vector<MatchData> slots);

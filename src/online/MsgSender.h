@@ -26,6 +26,10 @@ class MsgSender : public Component {
   static std::optional<std::vector<MatchData>> DeserializeDataList(std::string_view msg) {
     return FromTypedJson<std::vector<MatchData>>(msg);
   }
+  /// The list's records as texts, each to be read on its own.
+  static std::optional<std::vector<std::string>> DeserializeDataTexts(std::string_view msg) {
+    return RecordTexts(msg);
+  }
 
   void Awake() override { Instance = this; }
 };

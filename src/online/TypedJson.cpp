@@ -268,6 +268,14 @@ std::string Dump(const Json& json) {
   return platform::ReplaceAll(json.dump(-1, ' ', false, Json::error_handler_t::replace), "@", "\\u0040");
 }
 
+Json Parse(std::string_view text) {
+  Reader::Expect(text.size() <= kMaxBytes && platform::IsModestJson(text, kMaxValues),
+                 "a text of sensible size and depth");
+  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  Reader::Expect(!json.is_discarded(), "well-formed JSON");
+  return json;
+}
+
 }  // namespace
 
 std::string ToTypedJson(const MatchData& record) { return Dump(Writer::Write(record)); }
@@ -292,12 +300,20 @@ std::string KindOf(const NetAction& message) {
   return name;
 }
 
+std::optional<std::vector<std::string>> RecordTexts(std::string_view list) {
+  const Json json = Parse(list);
+  if (json.is_null()) return std::nullopt;
+  Reader::ExpectType<std::vector<MatchData>>(json);
+  const auto values = json.find("$values");
+  Reader::Expect(values != json.end() && values->is_array(), "an array under \"$values\"");
+  std::vector<std::string> texts;
+  for (const Json& record : *values) texts.push_back(Dump(record));
+  return texts;
+}
+
 template <class T>
 std::optional<T> FromTypedJson(std::string_view text) {
-  Reader::Expect(text.size() <= kMaxBytes && platform::IsModestJson(text, kMaxValues),
-                 "a text of sensible size and depth");
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  Reader::Expect(!json.is_discarded(), "well-formed JSON");
+  const Json json = Parse(text);
   if (json.is_null()) return std::nullopt;
   T value;
   Reader::Read(json, value);

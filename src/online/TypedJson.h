@@ -29,6 +29,10 @@ std::string ToTypedJson(const NetAction& message);
 /// The name of the message's class.
 std::string KindOf(const NetAction& message);
 
+/// The text of each record in a list of match records, so that one that can't be read costs no other.
+/// JSON null gives nothing; anything else that is no such list throws CodecError.
+std::optional<std::vector<std::string>> RecordTexts(std::string_view list);
+
 /// For MatchData, a vector of them, SaveData and std::unique_ptr<NetAction>.
 /// JSON null gives nothing; anything else that is no T throws CodecError.
 template <class T>

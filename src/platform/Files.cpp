@@ -32,6 +32,14 @@ void SyncFolderOf(const fs::path& file) {
   close(folder);
 }
 
+/// The first of <file>.unreadable, <file>.unreadable-2, … that is not taken.
+fs::path FreeAsideName(const fs::path& file) {
+  std::error_code error;
+  fs::path aside = file.string() + ".unreadable";
+  for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.unreadable-{}", file.string(), n);
+  return aside;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -61,16 +69,21 @@ bool ReplaceFile(const fs::path& file, std::string_view content) {
 }
 
 bool SetAside(const fs::path& file) {
+  const fs::path aside = FreeAsideName(file);
   std::error_code error;
-  fs::path aside = file.string() + ".unreadable";
-  for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.unreadable-{}", file.string(), n);
-
   fs::rename(file, aside, error);
   if (error) {
     LogError("Could not set {} aside: {}", file.string(), error.message());
     return false;
   }
   LogWarning("{} is unreadable and has been kept as {}", file.string(), aside.string());
+  return true;
+}
+
+bool KeepAside(const fs::path& file, std::string_view content) {
+  const fs::path aside = FreeAsideName(file);
+  if (!ReplaceFile(aside, content)) return false;
+  LogWarning("What can't be read of {} has been kept as {}", file.string(), aside.string());
   return true;
 }
 

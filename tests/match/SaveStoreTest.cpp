@@ -1,10 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "SampleRecord.h"
 #include "driver/GameDriver.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
+#include "menus/MenuGuiController.h"
+#include "online/MsgSender.h"
 #include "platform/Files.h"
+#include "platform/Strings.h"
 
 namespace commonwood {
 namespace {
@@ -69,6 +72,62 @@ TEST_F(SaveStore, ThereAreAlwaysThreeSlots) {
     Hub().RemoveGame(2);
     Hub().RemoveGame(3);
     EXPECT_EQ(store.LoadSlots().size(), 3U) << games;
+  }
+}
+
+TEST_F(SaveStore, AnUnreadableSlotIsKeptAsideAndCostsTheOthersNothing) {
+  MatchData other = SampleRecord();
+  other.ID = 8;
+  const std::string good = MsgSender::Serialize(SampleRecord()),
+                    bad = platform::ReplaceAll(good, R"("ID":7)", R"("ID":"seven")");
+  const std::string games =
+      fmt::format(R"({{"$type":"List[[MatchData, Commonwood]], Core","$values":[{},{},{}]}})", good,
+                  MsgSender::Serialize(other), bad);
+  const std::filesystem::path aside = folder / "Save_1.save.slot2.unreadable";
+  const auto ids = [](const std::vector<MatchData>& slots) {
+    std::vector<int> found;
+    for (const MatchData& slot : slots) found.push_back(slot.empty ? -1 : slot.ID);
+    return found;
+  };
+
+  const std::tuple<const char*, std::function<void()>, bool> changes[] = {
+      {"deleting it", [] { Hub().RemoveGame(2); }, false},
+      {"filling it",
+       [this] {
+         Menu().ToMainMenu();
+         game->StartSoloMatch(1);
+         game->WaitFor("DrawOption");
+         Hub().inMultiplayer = true;
+         Hub().slotSelected = 2;
+         Hub().SaveGame();
+         Hub().inMultiplayer = false;
+       },
+       true},
+  };
+  for (const auto& [change, make, filled] : changes) {
+    SCOPED_TRACE(change);
+    Launch().Add("playerID", "anna");
+    Hub().friendId = "anna";
+    Hub().saveController->Add("Games", games);
+    ASSERT_TRUE(Hub().saveController->SaveToFile());
+    remove(aside);
+
+    SaveController& store = Launch();
+    game->ToMainMenu();
+    Menu().CurrentMatchesLoader();
+    std::vector<std::string> rows;
+    for (const Object* row : Menu().containerPartidas->Children()) rows.push_back(row->name);
+    EXPECT_EQ(rows[0], rows[1]);
+    EXPECT_EQ(rows[2], "EmptySlot");
+    EXPECT_NE(rows[0], rows[2]);
+    EXPECT_THAT(ids(store.LoadSlots()), testing::ElementsAre(7, 8, -1));
+    make();
+
+    const std::vector<MatchData> kept = Launch().LoadSlots();
+    EXPECT_THAT(ids(kept), testing::ElementsAre(7, 8, testing::_));
+    EXPECT_EQ(kept[2].empty, !filled);
+    EXPECT_EQ(platform::ReadFile(aside), bad);
+    EXPECT_FALSE(exists(folder / "Save_1.save.slot2.unreadable-2")) << "kept once is enough";
   }
 }
 
