@@ -211,7 +211,7 @@ class MainController : public Component {
   // Keeping an online match in step with the server.
 
   OnlineMatch online;
-  int lastVersion = -1;      ///< Of the last record taken from the server.
+  int lastVersion = -1;      ///< Of the last record taken from the server or a peer.
   RoutineHandle procesando;  ///< Follows that record until its turn has begun.
 
   /// Has the server create the match, with the live record and the human seats.

@@ -155,10 +155,16 @@ void MainController::ShowHand(const std::vector<std::string>& cards) {
 void MainController::ProcessDataAction(int recordVersion, const std::string& data,
                                        const std::string& sender) {
   Log("version: {} turno: {}", recordVersion, sender);
+  // Peers send again and out of order, as the server does: a record taken once, or overtaken, would roll
+  // the match back or start a second turn.
+  if (recordVersion <= lastVersion)
+    return Log("Ignored version {}, not above {}", recordVersion, lastVersion);
   std::optional<MatchData> record = ReadRecord(data);
   if (!record) return;
   if (record->ID != matchId) return Log("Ignored a record of match {}", record->ID);
-  if (!record->FindSeat(sender)) return LogError("Dropped a match record: its sender has no seat");
+  if (record->currentPlayer != sender)
+    return LogError("Dropped a match record: it gives the turn to two seats");
+  lastVersion = recordVersion;
   StartRoutine(FollowPeerRecord(recordVersion, std::move(*record), sender));
 }
 

@@ -82,6 +82,50 @@ TEST_F(PeerMessages, LeadFromTheLobbyIntoAMatchAndOnlyMembersAreHeard) {
   EXPECT_EQ(driver::RecordMismatch(record), "");
 }
 
+TEST_F(PeerMessages, OnlyANewerRecordOfThisMatchThatGivesTheTurnToItsSenderIsFollowed) {
+  lobby.ToLobby();
+  lobby.AddPlayer("robin");
+  hub.SetEnemies(1);
+  hub.UpdatePlayer("robin", true);
+  int turns = 0;
+  hub.turnStarting.AddListener(hub, [&] { ++turns; });
+  ASSERT_TRUE(game.RunUntil([&] { return turns == 1; }));
+
+  MatchData record = MsgSender::DeserializeData(MsgSender::Serialize(*hub.GenerateGameData())).value();
+  record.currentPlayer = "robin";
+  const auto send = [&](const char* sender, int version, MatchData sent) {
+    std::swap(sent.river.front(), sent.deck.front());
+    lobby.ActionRecived(MsgSender::Serialize(GameDataAction(sender, version, MsgSender::Serialize(sent))));
+    return sent;
+  };
+  const MatchData followed = send("robin", 5, record);
+  ASSERT_TRUE(game.RunUntil([&] { return turns == 2; }));
+  ASSERT_EQ(driver::RecordMismatch(followed), "");
+
+  MatchData foreign = followed;
+  foreign.ID = 7;
+  MatchData toTheBot = followed;
+  toTheBot.currentPlayer = hub.playerController->GetEnemies().at(0)->id;
+  const std::tuple<const char*, const char*, int, MatchData> ignored[] = {
+      {"doubled", "robin", 5, followed},
+      {"stale", "robin", 2, followed},
+      {"of another match", "robin", 9, foreign},
+      {"naming another seat than its sender", "robin", 9, toTheBot},
+  };
+  for (const auto& [why, sender, version, sent] : ignored) {
+    SCOPED_TRACE(why);
+    send(sender, version, sent);
+    game.Run(8);
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(hub.version, 5);
+    EXPECT_EQ(driver::RecordMismatch(followed), "");
+  }
+
+  const MatchData newer = send("robin", 6, followed);
+  ASSERT_TRUE(game.RunUntil([&] { return turns == 3; }));
+  EXPECT_EQ(driver::RecordMismatch(newer), "");
+}
+
 TEST_F(PeerMessages, AMatchIdSendsAGuestOutOfTheRoomButKeepsItsOwnerThere) {
   for (const auto& [owner, version, leaves] : {std::tuple{"robin", 4, 0}, {"peer", -1, 1}}) {
     SCOPED_TRACE(owner);
