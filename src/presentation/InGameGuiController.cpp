@@ -201,7 +201,8 @@ Routine InGameGuiController::Timmer() {
   AbandonAction();
   optionsPanel->SetActive(false);
   Enter(State::None);
-  ToNextPlayer();
+  // A draw that finds nothing to take has ended the turn already, and a second end would pass over a seat.
+  if (!turnOver) ToNextPlayer();
 }
 
 void InGameGuiController::ShowVictory() {

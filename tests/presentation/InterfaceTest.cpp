@@ -322,6 +322,49 @@ TEST_F(Interface, TheTimeLimitTakesTheOptionsAway) {
   EXPECT_FALSE(app.Sees("DrawOption"));
 }
 
+TEST_F(Interface, ATimeOutEndsTheTurnOnceWhateverThePlayerWasDoing) {
+  std::vector<std::string> turns;
+  Hub().turnStarting.AddListener(Hub(), [&] { turns.push_back(Hub().currentPlayer); });
+  const auto draw = [this](const char* picked) {
+    app.Click("DrawOption");
+    if (*picked) TapRiver(picked);
+  };
+  const auto discard = [this, draw](const char* picked) {
+    draw("bud-d bud-f");
+    app.Click("DrawButton");
+    Await(State::Discard);
+    app.Run(2);
+    if (*picked) TapHand(picked);
+  };
+  const auto grow = [this](bool riverRunsDry) {
+    app.Click("GrowOption");
+    app.Run(2);
+    app.Click("Slot");
+    Await(State::Final);
+    if (riverRunsDry) PutInRiver({});
+  };
+  const std::tuple<const char*, const char*, std::function<void()>> phases[] = {
+      {"drawing", "leaf-d", [&] { draw(""); }},
+      {"drawing with a card picked", "leaf-d", [&] { draw("bud-n"); }},
+      {"discarding", "leaf-d leaf-f leaf-n leaf-p branch-d", [&] { discard(""); }},
+      {"discarding with a card picked", "leaf-d leaf-f leaf-n leaf-p branch-d", [&] { discard("leaf-f"); }},
+      {"filling the hand after growing", "leaf-d leaf-f leaf-n", [&] { grow(false); }},
+      {"filling the hand from an empty river", "leaf-d leaf-f leaf-n", [&] { grow(true); }},
+  };
+  for (const auto& [phase, hand, reach] : phases) {
+    SCOPED_TRACE(phase);
+    Me().reserve.trunk = 1;
+    Rig(hand, "bud-d bud-f bud-n bud-p");
+    reach();
+    turns.clear();
+    Gui().timeToEnd = 0.01F;
+    Gui().StartRoutine(Gui().Timmer());
+    ASSERT_TRUE(app.RunUntil([&] { return turns.size() == 2; }, 120));
+    EXPECT_THAT(turns, testing::ElementsAre(Bot().id, Me().id)) << "the bot would be passed over";
+    app.WaitFor("DrawOption");
+  }
+}
+
 TEST_F(Interface, FasterIsOfferedOnlyWhileItCanShortenABotsMove) {
   const auto botMoves = [&](const char* hand) {
     Rig("joker", "leaf-d leaf-f leaf-n leaf-p");
