@@ -9,6 +9,21 @@ namespace {
 constexpr std::size_t kPlayerIdLength = 9;
 constexpr float kTokenPatience = 5;
 
+/// Holds the push lock for as long as the job that took it lives, however the job ends: a routine that is
+/// stopped, or whose owner goes, is freed only later, so the lock is reached through a link.
+class PushLock {
+ public:
+  explicit PushLock(FirebaseController& owner) : owner(owner) { owner.ocupied = true; }
+  PushLock(const PushLock&) = delete;
+  PushLock& operator=(const PushLock&) = delete;
+  ~PushLock() {
+    if (owner) owner->ocupied = false;
+  }
+
+ private:
+  Link<FirebaseController> owner;
+};
+
 }  // namespace
 
 void FirebaseController::Start() {
@@ -45,10 +60,9 @@ void FirebaseController::SendToken() {
 Routine FirebaseController::RegisterWhenKnown() {
   LogWarning("Token");
   co_await While([this] { return ocupied; });
-  ocupied = true;
+  const PushLock lock(*this);
   co_await Until([this] { return !MyToken.empty() && Hub().friendId.size() == kPlayerIdLength; });
   Server().SetToken(Hub().friendId, MyToken);
-  ocupied = false;
 }
 
 void FirebaseController::SendNotification(const std::string& title, const std::string& msg,
@@ -59,7 +73,7 @@ void FirebaseController::SendNotification(const std::string& title, const std::s
 Routine FirebaseController::Notify(std::string title, std::string msg, std::vector<std::string> targets) {
   LogWarning("{}", title);
   co_await While([this] { return ocupied; });
-  ocupied = true;
+  const PushLock lock(*this);
   for (const std::string& target : targets) {
     targetToken.clear();
     Server().GetToken(target);
@@ -71,7 +85,6 @@ Routine FirebaseController::Notify(std::string title, std::string msg, std::vect
       Server().SendNotification(targetToken, msg, title);
     }
   }
-  ocupied = false;
 }
 
 }  // namespace commonwood

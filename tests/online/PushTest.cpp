@@ -70,6 +70,38 @@ TEST(Push, TheLatestTokenIsRegisteredOnceThePlayerHasAnId) {
   EXPECT_EQ(anna.Ask("GetToken", {{"id", Hub().friendId}}, "Token")["id"], "the latest token");
 }
 
+TEST(Push, AJobThatEndsEarlyGivesTheLockBack) {
+  driver::GameDriver game;
+  const std::pair<const char*, std::function<void(FirebaseController&)>> ends[] = {
+      {"stopped", [](FirebaseController& push) { push.StopAllRoutines(); }},
+      {"hidden", [](FirebaseController& push) { push.Self().SetActive(false); }},
+      {"destroyed", [](FirebaseController& push) { push.Self().Destroy(); }},
+  };
+  for (const auto& [end, make] : ends) {
+    SCOPED_TRACE(end);
+    Link<FirebaseController> push =
+        game.Build([](Object& self) { self.Add<FirebaseController>(); }).Get<FirebaseController>();
+    // Without a player id the token job keeps the lock, and a message waits behind it.
+    push->SendToken();
+    push->SendNotification("Friend Request", "Hello", {});
+    game.Step(2);
+    ASSERT_TRUE(push->ocupied);
+
+    make(*push);
+    game.Step(2);
+    if (!push) continue;
+    EXPECT_FALSE(push->ocupied);
+    push->Self().SetActive(true);
+    push->SendNotification("Friend Request", "Hello", {});
+    game.Step(2);
+    EXPECT_FALSE(push->ocupied) << "a later message would wait for ever";
+    push->SendToken();
+    game.Step(2);
+    EXPECT_TRUE(push->ocupied) << "so would the token";
+    push->Self().Destroy();
+  }
+}
+
 /// A player on another device, who hears what is pushed to it.
 struct Listener {
   Listener(const driver::ServerProcess& server, const std::string& nickname, char keyLetter)
