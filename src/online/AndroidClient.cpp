@@ -23,7 +23,8 @@ void AndroidClient::SignInEnded(bool success, const std::string& message) {
   LogError("{}", message);
   if (const auto& user = service->LocalUser(); success && user) {
     Log("Signed in as: {}", user->name);
-    Log("Local user's id is {}", user->id);
+    // The server takes this id as proof of the account, and logs get passed around.
+    Log("Local user's id is (hidden)");
     Hub().platformToken = user->id;
   } else {
     Log("Sign-in failed");

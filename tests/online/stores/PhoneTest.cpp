@@ -184,6 +184,20 @@ TEST(GamesSignIn, GivesTheHubTheAccountOrNoneAndSignsInOnce) {
   }
 }
 
+TEST(GamesSignIn, KeepsTheAccountIdOutOfTheLog) {
+  const driver::LogCapture log;
+  driver::GameDriver game;
+  game.ToMainMenu();
+  const std::string account = "g07734-account";
+  App().settings.Set("AccountId", account);
+  AndroidClient::Instance->SignIn();
+  Menu().CheckNewPlayer();
+  game.Run(1);
+  EXPECT_EQ(Hub().platformToken, account);
+  EXPECT_TRUE(log.Contains("Local user's id is"));
+  EXPECT_FALSE(log.Contains(account));
+}
+
 /// Ends its start when the test says so.
 struct SlowKit final : platform::SocialKit {
   bool initialized = false;
