@@ -83,7 +83,7 @@ bool SetAside(const fs::path& file) {
 bool KeepAside(const fs::path& file, std::string_view content) {
   const fs::path aside = FreeAsideName(file);
   if (!ReplaceFile(aside, content)) return false;
-  LogWarning("What can't be read of {} has been kept as {}", file.string(), aside.string());
+  LogWarning("What can't be read has been kept as {}", aside.string());
   return true;
 }
 
