@@ -336,11 +336,12 @@ TEST_F(Interface, ATimeOutEndsTheTurnOnceWhateverThePlayerWasDoing) {
     app.Run(2);
     if (*picked) TapHand(picked);
   };
-  const auto grow = [this](bool riverRunsDry) {
+  const auto grow = [this](const char* picked, bool riverRunsDry) {
     app.Click("GrowOption");
     app.Run(2);
     app.Click("Slot");
     Await(State::Final);
+    if (*picked) TapRiver(picked);
     if (riverRunsDry) PutInRiver({});
   };
   const std::tuple<const char*, const char*, std::function<void()>> phases[] = {
@@ -348,8 +349,9 @@ TEST_F(Interface, ATimeOutEndsTheTurnOnceWhateverThePlayerWasDoing) {
       {"drawing with a card picked", "leaf-d", [&] { draw("bud-n"); }},
       {"discarding", "leaf-d leaf-f leaf-n leaf-p branch-d", [&] { discard(""); }},
       {"discarding with a card picked", "leaf-d leaf-f leaf-n leaf-p branch-d", [&] { discard("leaf-f"); }},
-      {"filling the hand after growing", "leaf-d leaf-f leaf-n", [&] { grow(false); }},
-      {"filling the hand from an empty river", "leaf-d leaf-f leaf-n", [&] { grow(true); }},
+      {"filling the hand after growing", "leaf-d leaf-f leaf-n", [&] { grow("", false); }},
+      {"filling the hand with a card picked", "leaf-d leaf-f leaf-n", [&] { grow("bud-p", false); }},
+      {"filling the hand from an empty river", "leaf-d leaf-f leaf-n", [&] { grow("", true); }},
   };
   for (const auto& [phase, hand, reach] : phases) {
     SCOPED_TRACE(phase);
