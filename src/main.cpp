@@ -15,7 +15,7 @@ namespace commonwood {
 namespace {
 
 constexpr const char* kLocalServer = "ws://127.0.0.1:4567";
-constexpr glm::ivec2 kSmallestWindow{640, 360}, kLargestWindow{8192, 8192};
+constexpr glm::ivec2 kLargestWindow{8192, 8192};
 constexpr glm::ivec2 kIconPixels{128, 128};
 
 std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
@@ -23,7 +23,7 @@ std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
   char by = 0;
   std::istringstream stream(text);
   const bool read = stream >> size.x >> by >> size.y && by == 'x' && stream.eof();
-  if (!read || glm::clamp(size, kSmallestWindow, kLargestWindow) != size) return std::nullopt;
+  if (!read || glm::clamp(size, Window::kLeastSize, kLargestWindow) != size) return std::nullopt;
   return size;
 }
 
@@ -40,7 +40,8 @@ void Play(GameOptions options, const std::string& windowOption) {
   if (!server) throw std::runtime_error("--server takes a ws:// or wss:// address");
   const std::optional<glm::ivec2> size = ParseWindowSize(windowOption);
   if (!size && !windowOption.empty())
-    throw std::runtime_error("--window takes a size from 640x360 to 8192x8192");
+    throw std::runtime_error(fmt::format("--window takes a size from {}x{} to {}x{}", Window::kLeastSize.x,
+                                         Window::kLeastSize.y, kLargestWindow.x, kLargestWindow.y));
   const Picture icon = Picture::Load("art/pieces/icon-leaf.svg");
 
   if (options.dataFolder.empty()) options.dataFolder = DataFolderFor(*server);

@@ -12,7 +12,11 @@ namespace {
 
 using Phase = PointerInput::Phase;
 
-constexpr glm::ivec2 kUsualSize{1280, 720}, kLeastSize{640, 360};
+constexpr glm::ivec2 kUsualSize{1280, 720};
+/// Of the usable area, what the window may take with its frame and title bar around it.
+constexpr float kRoomForFrame = 0.9F;
+/// A larger window is chosen only where it leaves the desktop some room.
+constexpr float kRoomToGrow = 0.8F;
 constexpr int kUsualRefreshRate = 60;
 
 void StartSdl() {
@@ -33,14 +37,6 @@ void StartSdl() {
   }
   SDL_StopTextInput();
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Pictures are drawn in order.
-}
-
-/// Where the desktop counts in pixels, a dense display needs a larger window.
-glm::ivec2 SizeForDisplay() {
-  SDL_Rect display{};
-  SDL_GetDisplayUsableBounds(0, &display);
-  const Vec2 room = 0.8F * Vec2(display.w, display.h) / Vec2(kUsualSize);
-  return Vec2(kUsualSize) * std::max(std::floor(std::min(room.x, room.y) * 4) / 4, 1.F);
 }
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
@@ -80,13 +76,30 @@ std::optional<InputEvent> OfWindowEvent(Uint8 event) {
 
 }  // namespace
 
+glm::ivec2 Window::SizeFor(glm::ivec2 usable) {
+  if (usable.x <= 0 || usable.y <= 0) return kUsualSize;
+  // Where the desktop counts in pixels, a dense display needs a larger window; steps of a quarter keep
+  // the pictures sharp.
+  const Vec2 room = kRoomToGrow * Vec2(usable) / Vec2(kUsualSize);
+  const float steps = std::floor(std::min(room.x, room.y) * 4) / 4;
+  if (steps > 1) return Vec2(kUsualSize) * steps;
+  // A small display gets the largest window of the usual shape that fits, but not one too small to read.
+  const Vec2 fits = kRoomForFrame * Vec2(usable) / Vec2(kUsualSize);
+  const glm::ivec2 size = Vec2(kUsualSize) * std::min({fits.x, fits.y, 1.F});
+  return glm::max(size, kLeastSize);
+}
+
 Window::Window(const std::string& title, std::optional<glm::ivec2> size) {
   StartSdl();
-  const glm::ivec2 points = size ? *size : SizeForDisplay();
+  SDL_Rect usable{};
+  if (!size && SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    platform::LogWarning("The display's size is not known: {}", SDL_GetError());
+  const glm::ivec2 points = size ? *size : SizeFor({usable.w, usable.h});
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
-  SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
+  const glm::ivec2 least = glm::min(kLeastSize, points);
+  SDL_SetWindowMinimumSize(window, least.x, least.y);
   video = std::make_unique<SdlVideo>(window);
   Measure();
 }

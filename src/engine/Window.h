@@ -15,7 +15,16 @@ class SdlVideo;
 /// A resizable desktop window.
 class Window : public Screen {
  public:
-  /// Without a size it takes one that suits the display. Throws std::runtime_error when it can't open.
+  /// The layout is drawn for 1280 x 720 and shrinks with the window. At 65% its smallest texts, of 14
+  /// units, are 9 pixels high and its 40-unit targets 26 pixels wide: the least that still reads.
+  static constexpr glm::ivec2 kLeastSize{832, 468};
+
+  /// The size to open at on a display whose usable area, below its panels, is `usable` (in the desktop's
+  /// points; empty when unknown).
+  static glm::ivec2 SizeFor(glm::ivec2 usable);
+
+  /// Without a size it takes one that suits the display; a given size may be below the least one. Throws
+  /// std::runtime_error when it can't open.
   Window(const std::string& title, std::optional<glm::ivec2> size);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -10,6 +10,24 @@
 namespace engine {
 namespace {
 
+TEST(WindowSize, FitsTheDisplayAndStaysReadable) {
+  const struct {
+    glm::ivec2 usable, expected;
+  } cases[] = {
+      {{0, 0}, {1280, 720}},         // unknown
+      {{1024, 768}, {921, 518}},     // room for the frame and title bar on either side
+      {{1366, 728}, {1164, 655}},    // a laptop below its task bar
+      {{1600, 900}, {1280, 720}},    // not larger than usual until there is room around it
+      {{1920, 1200}, {1280, 720}},   //
+      {{2560, 1440}, {1920, 1080}},  // a dense display, in steps of a quarter
+      {{3840, 2160}, {2880, 1620}},  //
+      {{800, 600}, Window::kLeastSize},
+  };
+  for (const auto& [usable, expected] : cases) {
+    EXPECT_EQ(Window::SizeFor(usable), expected) << usable.x << 'x' << usable.y;
+  }
+}
+
 /// A real window, and a square that takes any colour.
 class RealWindow : public testing::Test {
  protected:
