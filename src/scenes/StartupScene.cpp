@@ -56,7 +56,7 @@ void BuildHub(Object& self, const GameOptions& options, const std::shared_ptr<Re
   auto& hub = self.Add<MainController>();
   hub.regionLoader = content;
   hub.colors = {Color::Hex(0xd9503f), Color::Hex(0xf2b632), Color::Hex(0x3f8fd9), Color::Hex(0x9a62c9),
-                Color::Hex(0x8a6b4f)};
+                Color::Hex(0xc4ab88)};
   self.Add<Translate>();
   self.Add<MsgSender>();
   hub.sounds = self.Add<AudioController>();

@@ -49,6 +49,34 @@ TEST(Content, BothWorldsAreCompleteAndEachHasItsOwnArt) {
             content.regions[1].colorLoader.GetData(PlayerColor::red, TipoPieza::leaf));
 }
 
+/// The average colour of a picture where it is opaque.
+glm::vec3 Tone(const Picture& picture) {
+  const Bitmap bitmap = picture.Rasterise({160, 160});
+  glm::vec3 sum(0);
+  int opaque = 0;
+  for (const std::uint32_t argb : bitmap.pixels) {
+    if (argb >> 24 < 0xf0) continue;
+    sum += glm::vec3(argb >> 16 & 0xffU, argb >> 8 & 0xffU, argb & 0xffU);
+    ++opaque;
+  }
+  return sum / static_cast<float>(std::max(opaque, 1));
+}
+
+TEST(Content, CommonBranchesStandApartFromTheBarkAndFromEverySeat) {
+  const RegionLoader content = RegionLoader::Load();
+  for (const Region& region : content.regions) {
+    const ColorLoader& colours = region.colorLoader;
+    const glm::vec3 common = Tone(colours.GetData(PlayerColor::none, TipoPieza::branch));
+    EXPECT_GT(glm::distance(common, Tone(colours.GetData(PlayerColor::none, TipoPieza::trunk))), 40)
+        << region.id;
+    for (const PlayerColor seat :
+         {PlayerColor::red, PlayerColor::yellow, PlayerColor::blue, PlayerColor::purple}) {
+      EXPECT_GT(glm::distance(common, Tone(colours.GetData(seat, TipoPieza::branch))), 50)
+          << region.id << ' ' << ToString(seat);
+    }
+  }
+}
+
 TEST(Content, ACardsNumberGivesItsItemAndSpirit) {
   const RegionLoader content = RegionLoader::Load();
   const std::array items{"branch", "leaf", "bud", "flower"};
