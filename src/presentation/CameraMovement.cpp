@@ -32,6 +32,19 @@ void CameraMovement::Zoom(float v) {
   if (v != 0) Begin(v > 0 ? ZoomIn() : ZoomOut());
 }
 
+bool CameraMovement::Magnify(float factor, Vec2 focus) {
+  const float from = magnifyingTo.value_or(Self().Position().z);
+  const float magnification = std::min(Magnification(from) * factor, Magnification(closestZoom));
+  if (magnification <= 1 + kArrivedWithin) {
+    Begin(ZoomOut());
+    return false;
+  }
+  const float z = maxZoom / magnification;
+  Begin(MagnifyTo(z, focus));
+  magnifyingTo = z;
+  return true;
+}
+
 void CameraMovement::ZoomToTarget(Object& target) { Begin(ZoomInToTarget(target.Position())); }
 
 void CameraMovement::TreeZoom(bool v) { Begin(v ? TreeZoomCoroutine() : ZoomOut()); }
@@ -39,12 +52,19 @@ void CameraMovement::TreeZoom(bool v) { Begin(v ? TreeZoomCoroutine() : ZoomOut(
 void CameraMovement::Pan(Vec2 offset) {
   panned = true;
   panCoroutine.Stop();
-  panCoroutine = StartRoutine(Glide(offset * panSensitivity));
+  // The board follows the finger at every distance: a glide's first step moves it by its vector and a share
+  // more.
+  const Camera* camera = Self().Get<Camera>();
+  const float height =
+      camera ? 2 * -Self().Position().z * std::tan(glm::radians(camera->fieldOfView) / 2) : 0;
+  const Vec2 seen = camera ? Vec2(height * camera->Aspect(), height) : Vec2(panSensitivity);
+  panCoroutine = StartRoutine(Glide(offset * seen / (1 + Time().delta * panSensitivity)));
 }
 
 void CameraMovement::Begin(Routine motion) {
   StopAllRoutines();
   wantsCloseView = panned = false;
+  magnifyingTo.reset();
   StartRoutine(std::move(motion));
 }
 
@@ -77,6 +97,22 @@ Routine CameraMovement::CloseIn(std::function<Vec2()> centre) {
     if (DistanceTo(minZoom) <= nearlyThere) DrawFigures(false);
   }
   DrawFigures(false);
+}
+
+Routine CameraMovement::MagnifyTo(float z, Vec2 focus) {
+  ShowFiguresZoomed(true);
+  const Vec3 from = Self().Position();
+  while (DistanceTo(z) > kArrivedWithin) {
+    co_await EndOfFrame();
+    const float depth = Lerp(Self().Position().z, z, zoomSpeed * Time().delta);
+    // The point on the board under the pointer stays under it, unless a pan has moved the board since.
+    const Vec2 centre = panned ? Vec2(Self().Position()) : focus + (Vec2(from) - focus) * (depth / from.z);
+    Self().SetPosition({centre, depth});
+    KeepWithinPanBounds();
+    DrawFigures(false);
+  }
+  magnifyingTo.reset();
+  zoom = true;
 }
 
 Routine CameraMovement::TreeZoomCoroutine() {

@@ -64,8 +64,14 @@ void InputController::DoZoom(Object& target) {
 void InputController::Zoom(float v) {
   // Each opponent's turn allows pinching anew, also in the middle of a tree zoom.
   if (Time().Paused() || !zoom || InTreeZoom()) return;
-  BoardCamera().Zoom(v);
-  dragging = v > 0;
+  // A pinch or a notch of the wheel takes the view a step closer or further, about the point between the
+  // fingers or under the pointer, and the board can be panned for as long as it is seen closer.
+  const std::vector<Touch>& fingers = Input().Touches();
+  const Vec2 focus =
+      fingers.size() == 2 ? (fingers[0].position + fingers[1].position) / 2.F : Input().Pointer();
+  const Camera& camera = *Camera::Main();
+  const float depth = -camera.Self().Position().z;
+  dragging = BoardCamera().Magnify(1 + v, camera.ScreenToWorld(focus, depth));
 }
 
 void InputController::Pan(Vec2 v) {

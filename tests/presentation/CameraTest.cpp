@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/RandomTree.h"
 #include "engine/render/Composition.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/ArrowScript.h"
@@ -101,7 +102,7 @@ TEST_F(CameraTest, OnlyADecidedPinchZoomsAndNoneWhilePaused) {
 }
 
 TEST_F(CameraTest, TheCloseViewHoldsEverySlotAsTheTreeGrowsInAnyWindow) {
-  Wheel(1);
+  Gestures().DoZoom(true);
   for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2436, 1125)}) {
     app.screen.size = window;
     Grow(TipoPieza::branch, 25);
@@ -110,6 +111,50 @@ TEST_F(CameraTest, TheCloseViewHoldsEverySlotAsTheTreeGrowsInAnyWindow) {
     for (const auto& slot : Rules().tree->GetPlaceHolders(TipoPieza::branch, false)) {
       const Vec2 at = ScreenPointOf(slot->Self());
       EXPECT_TRUE(clear.Contains(at)) << at.x << ", " << at.y << " in " << window.x;
+    }
+  }
+}
+
+TEST_F(CameraTest, AFewNotchesReachACloseUpFromWhichEveryFreeSlotIsAPanAway) {
+  using enum TipoPieza;
+  const Vec2 window = app.screen.size;
+  const Rect clear{Vec2(212, 44), window - Vec2(212, 200)};
+  const Rect grip = clear.Grown(-30);
+  const auto viewWithinOverview = [] {
+    const Camera& camera = *Camera::Main();
+    const Rect overview = Overview().Grown(0.01F);
+    return overview.Contains(camera.ScreenToWorld({0, 0}, -Eye().z)) &&
+           overview.Contains(camera.ScreenToWorld(ScreenSize(), -Eye().z));
+  };
+  Random dice(7);
+  for (const std::size_t pieces : {0, 60, 250}) {
+    driver::GrowAtRandom(*Rules().tree, pieces, dice);
+    Gestures().SetZoom(false);
+    Wheel(-3);
+    ASSERT_TRUE(AtOverview());
+    for (int notch = 0; notch < 3; ++notch) Wheel(1);
+    EXPECT_GE(Board().maxZoom / Eye().z, 3) << "with " << pieces << " pieces";
+    EXPECT_TRUE(viewWithinOverview());
+
+    // The slots furthest out are the hardest to reach.
+    std::vector<Link<PlaceHolder>> free;
+    for (const TipoPieza kind : {branch, leaf, bud, flower}) {
+      std::ranges::copy(Rules().tree->GetPlaceHolders(kind, false), std::back_inserter(free));
+    }
+    ASSERT_FALSE(free.empty());
+    const auto along = [](int axis) {
+      return [axis](const auto& slot) { return slot->Self().Position()[axis]; };
+    };
+    for (const auto& slot :
+         {*std::ranges::min_element(free, {}, along(0)), *std::ranges::max_element(free, {}, along(0)),
+          *std::ranges::min_element(free, {}, along(1)), *std::ranges::max_element(free, {}, along(1))}) {
+      for (int pan = 0; pan < 12 && !clear.Contains(ScreenPointOf(slot->Self())); ++pan) {
+        app.Drag(glm::clamp(ScreenPointOf(slot->Self()), grip.min, grip.max), window / 2.F, 30);
+        app.Run(1);
+        EXPECT_TRUE(viewWithinOverview());
+      }
+      EXPECT_TRUE(clear.Contains(ScreenPointOf(slot->Self())))
+          << slot->Self().Position().x << ", " << slot->Self().Position().y;
     }
   }
 }

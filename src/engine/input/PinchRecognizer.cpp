@@ -1,13 +1,15 @@
 #include "engine/input/PinchRecognizer.h"
 
+#include <cmath>
+
 #include "engine/input/InputState.h"
 
 namespace engine {
 
 namespace {
 
-/// Generous, since a touchpad reports small fractions of a notch.
-constexpr float kScalePerNotch = 0.5F;
+/// Generous, since a touchpad reports small fractions of a notch. A notch back undoes a notch on.
+constexpr float kScalePerNotch = 1.6F;
 
 }  // namespace
 
@@ -18,7 +20,7 @@ void PinchRecognizer::Recognize() {
     state = lastGap > 0 ? GestureState::Continuing : GestureState::Began;
     deltaScale = lastGap > 0 ? gap / lastGap - 1 : 0;
   } else {
-    deltaScale = Input().Wheel() * kScalePerNotch;
+    deltaScale = std::pow(kScalePerNotch, Input().Wheel()) - 1;
     state = deltaScale != 0 ? GestureState::Continuing : GestureState::None;
   }
   lastGap = gap;

@@ -29,11 +29,16 @@ namespace commonwood {
 
 namespace {
 
+/// How many times larger than in the overview the board looks at its closest, short of the tree zoom. A
+/// leaf is then about as large as a card's picture.
+constexpr float kClosestLook = 4;
+
 CameraMovement& MakeMovable(Camera& camera, const TreeController& tree) {
   Object& object = camera.Self();
   object.Get<OverviewFit>()->holdsStill = false;
   auto& movement = object.Add<CameraMovement>();
   movement.maxZoom = -kOverviewDistance;
+  movement.closestZoom = -kOverviewDistance / kClosestLook;
   movement.zoomSpeed = 5;
   movement.panSensitivity = 12;
   auto& framing = object.Add<CrownFraming>();
