@@ -12,9 +12,9 @@ constexpr Vec2 kDrawnReach{23.9F, 23.3F};
 }  // namespace
 
 void Backdrop::Update() {
-  const Vec2 stretch = glm::max(Overview().max / kDrawnReach, Vec2(1));
+  const Vec2 stretch = glm::max(Overview(framing).max / kDrawnReach, Vec2(1));
   const float remoteness = 1 + depth / kOverviewDistance;
-  Self().localPosition = OverviewPosition() * (1 - remoteness);
+  Self().localPosition = OverviewPosition(framing) * (1 - remoteness);
   Self().localScale = Vec3(stretch.x * remoteness, (reachesTop ? stretch.y : 1) * remoteness, 1);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prelude.h"
+#include "presentation/Overview.h"
 
 namespace commonwood {
 
@@ -9,7 +9,8 @@ namespace commonwood {
 class Backdrop : public Component {
  public:
   /// `reachesTop` is for the sky, which a very tall window stretches.
-  explicit Backdrop(float depth, bool reachesTop = false) : depth(depth), reachesTop(reachesTop) {}
+  explicit Backdrop(float depth, bool reachesTop = false, Framing framing = Framing::kInterface)
+      : depth(depth), reachesTop(reachesTop), framing(framing) {}
 
   void Awake() override { Update(); }
   void Update() override;
@@ -17,6 +18,7 @@ class Backdrop : public Component {
  private:
   float depth;
   bool reachesTop;
+  Framing framing;
 };
 
 }  // namespace commonwood

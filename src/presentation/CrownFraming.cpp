@@ -10,8 +10,8 @@ namespace commonwood {
 
 namespace {
 
-/// What the seats' panels take of either side and the status line of the top, in the overview's units.
-constexpr Vec2 kInterfaceMargin = Vec2(216, 48) / kCanvasUnitsPerWorldUnit;
+/// What the seats' panels take of either side and the status line of the top, in canvas units.
+constexpr Vec2 kInterfaceMargin{216, 48};
 /// Room around a slot's centre for the piece that it will hold.
 constexpr float kSlotRoom = 0.8F;
 constexpr float kLeastMagnification = 1.02F, kMostMagnification = 1.35F;
@@ -19,8 +19,8 @@ constexpr float kLeastMagnification = 1.02F, kMostMagnification = 1.35F;
 }  // namespace
 
 void CrownFraming::LateUpdate() {
-  const Rect overview = Overview();
-  movement->origen = OverviewPosition();
+  const Rect overview = Overview(Framing::kBoard);
+  movement->origen = OverviewPosition(Framing::kBoard);
   if (std::exchange(measuredRevision, placer->Revision()) != placer->Revision()) MeasureCrown();
   FitCloseView(overview);
   LimitPan(overview);
@@ -39,8 +39,12 @@ void CrownFraming::MeasureCrown() {
 void CrownFraming::FitCloseView(const Rect& overview) {
   // The ground stays at the bottom edge, so zooming in lifts the lowest slots away from the cards.
   const Vec2 foot{0, overview.min.y};
-  const Vec2 fits = (overview.max - kInterfaceMargin - foot) / (reach - foot);
-  const float magnification = std::clamp(std::min(fits.x, fits.y), kLeastMagnification, kMostMagnification);
+  const Vec2 fits =
+      (overview.max - kInterfaceMargin / OverviewScale(Framing::kBoard) - foot) / (reach - foot);
+  // Where the board is seen larger than the interface, the close view may step back to the interface's
+  // scale to keep the slots out from under the panels.
+  const float least = std::min(kLeastMagnification, OverviewScale() / OverviewScale(Framing::kBoard));
+  const float magnification = std::clamp(std::min(fits.x, fits.y), least, kMostMagnification);
   movement->closeCentre = foot + (overview.Centre() - foot) / magnification;
 
   const float before = std::exchange(movement->minZoom, -kOverviewDistance / magnification);
@@ -49,11 +53,11 @@ void CrownFraming::FitCloseView(const Rect& overview) {
 }
 
 void CrownFraming::LimitPan(const Rect& overview) {
-  const float shareSeen = Clamp01(-movement->Self().Position().z / kOverviewDistance);
-  const Vec2 play = overview.Size() / 2.F * (1 - shareSeen);
-  movement->maxXPan = play.x;
-  movement->minYPan = overview.Centre().y - play.y;
-  movement->maxYPan = overview.Centre().y + play.y;
+  // A view wider than the overview, which only the close view can be, shows more sky above the ground.
+  const Vec2 seen = overview.Size() / 2.F * (-movement->Self().Position().z / kOverviewDistance);
+  movement->maxXPan = std::max(0.F, overview.max.x - seen.x);
+  movement->minYPan = overview.min.y + seen.y;
+  movement->maxYPan = std::max(movement->minYPan, overview.max.y - seen.y);
   movement->KeepWithinPanBounds();
 }
 

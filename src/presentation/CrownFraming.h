@@ -8,7 +8,8 @@ class CameraMovement;
 class Placer;
 
 /// Keeps the board camera's limits in step with the window and the tree. The close view is as close as it
-/// can be with every slot clear of the panels, and no view ever reaches beyond the overview's edges.
+/// can be with every slot clear of the panels, and no view ever reaches beyond the overview's edges but
+/// for the sky above a close view that had to step back.
 class CrownFraming : public Component {
  public:
   Link<CameraMovement> movement;

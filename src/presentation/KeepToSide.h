@@ -10,16 +10,18 @@ enum Side { kLeftSide = -1, kRightSide = 1 };
 /// Keeps a world object at a distance from one side of the overview, as the interface's panels do.
 class KeepToSide : public Component {
  public:
-  KeepToSide(Side side, float distance) : side(side), distance(distance) {}
+  KeepToSide(Side side, float distance, Framing framing = Framing::kInterface)
+      : side(side), distance(distance), framing(framing) {}
 
   void OnEnable() override { Update(); }
   void Update() override {
-    Self().localPosition.x = static_cast<float>(side) * (Overview().max.x - distance);
+    Self().localPosition.x = static_cast<float>(side) * (Overview(framing).max.x - distance);
   }
 
  private:
   Side side;
   float distance;
+  Framing framing;
 };
 
 }  // namespace commonwood

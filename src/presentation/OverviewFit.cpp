@@ -6,14 +6,14 @@
 namespace commonwood {
 
 void OverviewFit::Awake() {
-  Self().SetPosition(OverviewPosition());
+  Self().SetPosition(OverviewPosition(framing));
   Update();
 }
 
 void OverviewFit::Update() {
   Self().Get<CameraResolution>()->fixedHorizontalFOV =
-      glm::degrees(2 * std::atan(Overview().max.x / kOverviewDistance));
-  if (holdsStill) Self().SetPosition(OverviewPosition());
+      glm::degrees(2 * std::atan(Overview(framing).max.x / kOverviewDistance));
+  if (holdsStill) Self().SetPosition(OverviewPosition(framing));
 }
 
 }  // namespace commonwood

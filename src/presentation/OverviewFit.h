@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prelude.h"
+#include "presentation/Overview.h"
 
 namespace commonwood {
 
@@ -9,6 +9,7 @@ class OverviewFit : public Component {
  public:
   /// Holds the camera in the overview's place too.
   bool holdsStill = true;
+  Framing framing = Framing::kInterface;
 
   void Awake() override;
   void Update() override;

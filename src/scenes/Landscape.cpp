@@ -61,9 +61,9 @@ SpriteRenderer& AddPicture(Object& object, Scenery picture) {
   return sprite;
 }
 
-Object& AddLayer(Object& landscape, std::string name, float depth, bool reachesTop = false) {
+Object& AddLayer(Object& landscape, std::string name, float depth, Framing framing, bool reachesTop = false) {
   Object& layer = landscape.AddChild(std::move(name));
-  layer.Add<Backdrop>(depth, reachesTop);
+  layer.Add<Backdrop>(depth, reachesTop, framing);
   return layer;
 }
 
@@ -108,22 +108,22 @@ void AddWeather(Object& landscape) {
 
 }  // namespace
 
-Camera& AddOverviewCamera(Object& parent, std::string name) {
+Camera& AddOverviewCamera(Object& parent, std::string name, Framing framing) {
   Object& object = parent.AddChild(std::move(name));
   auto& camera = object.Add<Camera>();
-  object.Add<OverviewFit>();
+  object.Add<OverviewFit>().framing = framing;
   object.Add<CameraResolution>();
   return camera;
 }
 
-Camera& BuildLandscape(Object& parent) {
-  Camera& camera = AddOverviewCamera(parent, "MainCamera");
+Camera& BuildLandscape(Object& parent, Framing framing) {
+  Camera& camera = AddOverviewCamera(parent, "MainCamera", framing);
   camera.cullingMask = ~kCardsLayer;
-  parent.BuildChild("Landscape", [](Object& landscape) {
-    AddPicture(AddLayer(landscape, "Sky", kSkyDepth, true), kSky);
-    AddClouds(AddLayer(landscape, "Clouds", kCloudDepth));
-    AddPicture(AddLayer(landscape, "Hills", kHillDepth), kHills);
-    AddPicture(AddLayer(landscape, "Meadow", 0), kMeadow);
+  parent.BuildChild("Landscape", [framing](Object& landscape) {
+    AddPicture(AddLayer(landscape, "Sky", kSkyDepth, framing, true), kSky);
+    AddClouds(AddLayer(landscape, "Clouds", kCloudDepth, framing));
+    AddPicture(AddLayer(landscape, "Hills", kHillDepth, framing), kHills);
+    AddPicture(AddLayer(landscape, "Meadow", 0, framing), kMeadow);
     AddWeather(landscape);
   });
   return camera;

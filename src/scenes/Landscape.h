@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prelude.h"
+#include "presentation/Overview.h"
 
 namespace engine {
 class Camera;
@@ -9,10 +9,10 @@ class Camera;
 namespace commonwood {
 
 /// A camera that shows the overview in a window of any shape.
-Camera& AddOverviewCamera(Object& parent, std::string name);
+Camera& AddOverviewCamera(Object& parent, std::string name, Framing framing = Framing::kInterface);
 
 /// The current world's sky, hills, meadow and weather, and the main camera that looks at them.
-Camera& BuildLandscape(Object& parent);
+Camera& BuildLandscape(Object& parent, Framing framing = Framing::kInterface);
 
 /// The shade on the meadow under a tree whose foot is at the object's origin.
 void AddTreeShadow(Object& tree);

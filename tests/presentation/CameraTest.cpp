@@ -23,7 +23,7 @@ class CameraTest : public AtTheTable {
   static InputController& Gestures() { return *Hub().inputController; }
   static CameraMovement& Board() { return *Gestures().cameras.at(0); }
   static Vec3 Eye() { return Board().Self().Position(); }
-  static bool AtOverview() { return glm::distance(Eye(), OverviewPosition()) < 0.01F; }
+  static bool AtOverview() { return glm::distance(Eye(), OverviewPosition(Framing::kBoard)) < 0.01F; }
   static bool DrawsFigures() { return Camera::Main()->cullingMask & kSpiritsLayer; }
 
   void Wheel(float notches) {
@@ -75,7 +75,7 @@ TEST_F(CameraTest, TheWheelZoomsAndADragPansWithinTheLandscape) {
 
   app.Drag(kSky, kSky + Vec2(600, 0));
   app.Run(2);
-  EXPECT_NEAR(Camera::Main()->ScreenToWorld({0, 0}, -Eye().z).x, Overview().min.x, 0.01F);
+  EXPECT_NEAR(Camera::Main()->ScreenToWorld({0, 0}, -Eye().z).x, Overview(Framing::kBoard).min.x, 0.01F);
 
   Gestures().DoZoom(true);
   app.Run(3);
@@ -122,7 +122,7 @@ TEST_F(CameraTest, AFewNotchesReachACloseUpFromWhichEveryFreeSlotIsAPanAway) {
   const Rect grip = clear.Grown(-30);
   const auto viewWithinOverview = [] {
     const Camera& camera = *Camera::Main();
-    const Rect overview = Overview().Grown(0.01F);
+    const Rect overview = Overview(Framing::kBoard).Grown(0.01F);
     return overview.Contains(camera.ScreenToWorld({0, 0}, -Eye().z)) &&
            overview.Contains(camera.ScreenToWorld(ScreenSize(), -Eye().z));
   };

@@ -73,7 +73,7 @@ void PaceBots(Game& game) {
 }  // namespace
 
 MatchScene BuildMatchScene(Object& root) {
-  Camera& boardCamera = BuildLandscape(root);
+  Camera& boardCamera = BuildLandscape(root, Framing::kBoard);
   Camera& cardCamera = AddCardCamera(root);
 
   Object& rules = root.AddChild("Rules");

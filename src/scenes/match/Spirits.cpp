@@ -171,7 +171,7 @@ Link<LoadSpirit> AddFigure(Object& stand, Object& zoomCanvas, const SpiritLook& 
 
 Object& AddStand(Object& parent, const std::string& name, Side side) {
   Object& stand = parent.AddChild(name, {0, kFeetHeight, 0});
-  stand.Add<KeepToSide>(side, kFromSide);
+  stand.Add<KeepToSide>(side, kFromSide, Framing::kBoard);
   stand.layer = kSpiritsLayer;
   const Picture stone = Picture::Load("worlds/" + Hub().GetWorld() + "/spirit-stone.svg");
   Object& rock = stand.AddChild("Stone");
