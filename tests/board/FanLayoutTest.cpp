@@ -3,6 +3,8 @@
 #include "board/cards/EnemyHand.h"
 #include "board/cards/FanLayout.h"
 #include "driver/Driver.h"
+#include "engine/render/Composition.h"
+#include "rules/AtTheTable.h"
 
 namespace commonwood {
 namespace {
@@ -43,6 +45,31 @@ TEST(EnemyHand, TwoKeysAddAndRemoveCardsOfAFanThatAlwaysTurns) {
   EXPECT_FLOAT_EQ(hand->cards[0]->localPosition.x, -0.75F);
   EXPECT_FLOAT_EQ(hand->cards[1]->localPosition.x, 0.75F);
   EXPECT_NEAR(ToEuler(hand->cards[0]->localRotation).z, 20, 0.01F);
+}
+
+class HandOnScreen : public AtTheTable {};
+
+TEST_F(HandOnScreen, SixCardsShowTheirPicturesBetweenTheDockAndTheRiverInEveryWindow) {
+  PutInHand(Ids(Faces("branch-d flute leaf-f bud-n joker flower-p")));
+  for (const Vec2 window : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1440, 900), Vec2(2160, 1080),
+                            Vec2(2436, 1125), Vec2(3840, 2160)}) {
+    app.screen.size = window;
+    app.Run(2);
+    const Rect dock = ScreenRectOf(*app.Find("Dock"));
+    const auto& hand = Rules().hand->cards;
+    ASSERT_EQ(hand.size(), 6);
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+      const Rect card = ScreenRectOf(hand[i]->Self());
+      EXPECT_FALSE(card.Overlaps(dock)) << i << " in " << window.x;
+      for (const auto& riverCard : Rules().river_->cards) {
+        EXPECT_FALSE(card.Overlaps(ScreenRectOf(riverCard->Self()))) << i << " in " << window.x;
+      }
+      // Each card lies in front of the one before, which must still show most of the picture in its middle.
+      if (i == 0) continue;
+      const Rect before = ScreenRectOf(hand[i - 1]->Self());
+      EXPECT_GT(card.min.x, before.Centre().x + before.Size().x / 5) << i << " in " << window.x;
+    }
+  }
 }
 
 }  // namespace

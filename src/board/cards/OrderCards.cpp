@@ -24,7 +24,7 @@ void OrderCards::AddCard(const std::string& id, Vec3 start) {
 
 void OrderCards::FitCards() {
   const int count = GetCardsCount();
-  distance = CardSpacing(count, maxDistance, kWidestGap);
+  distance = CardSpacing(count - 1, maxDistance, kWidestGap);
   for (int i = 0; const Link<Card>& card : cards) {
     // The hand moves when the window changes shape.
     card->pivot = pivot->Position();

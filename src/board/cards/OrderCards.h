@@ -6,6 +6,7 @@
 namespace commonwood {
 
 /// The local player's hand: a fan of cards, the first one leftmost.
+/// `maxDistance` is the most that the first card and the last may lie apart, whatever their number.
 class OrderCards : public CardRow<Card> {
  public:
   float maxAngle = 40;

@@ -8,6 +8,7 @@
 #include "presentation/SimpleCurveAnimatorPosition.h"
 #include "presentation/SimpleCurveAnimatorScale.h"
 #include "scenes/match/MatchEffects.h"
+#include "scenes/match/hud/HudParts.h"
 
 namespace commonwood {
 namespace {
@@ -16,6 +17,39 @@ constexpr float kHandScale = 1.42F, kRiverScale = 1.03F;
 /// A hand card is a little smaller than its place in the fan, which leaves room for the frames.
 constexpr float kHandCardScale = 0.88F;
 constexpr float kFlightSeconds = 0.45F;
+constexpr float kRiverGap = 2.3F;
+constexpr int kRiverCards = 4;
+constexpr float kRiverFromSide = 4.9F;
+/// Between the hand and what stands beside it, in world units.
+constexpr float kHandClearance = 0.3F;
+
+/// Spreads the hand over the room between the dock and the river, whatever the window's width, so that the
+/// more cards it holds the more of each it still shows.
+class HandRoom : public Component {
+ public:
+  explicit HandRoom(OrderCards& hand) : hand(hand) {}
+
+  void Update() override {
+    const Rect overview = Overview();
+    const float dock = kPlayerPanelSize.x + 2 * kHudMargin - 2 + kDockSize.x;
+    const float from = overview.min.x + dock / kCanvasUnitsPerWorldUnit + kHandClearance;
+    const float riverReach = ((kRiverCards - 1) * kRiverGap / 2 + PlayingCard::kSize.x / 2) * kRiverScale;
+    const float to = overview.max.x - kRiverFromSide - riverReach - kHandClearance;
+    // The outer cards are turned, by up to half the fan's angle, and so reach further than half their width.
+    const float turn = glm::radians(hand->maxAngle / 2);
+    const Vec2 half = PlayingCard::kSize / 2.F * kHandCardScale;
+    const float cardReach = half.x * std::cos(turn) + half.y * std::sin(turn);
+    const float spread = std::max(0.F, (to - from) / kHandScale - 2 * cardReach);
+    const float middle = (from + to) / 2;
+    if (middle == Self().localPosition.x && spread == hand->maxDistance) return;
+    Self().localPosition.x = middle;
+    hand->maxDistance = spread;
+    hand->FitCards();
+  }
+
+ private:
+  Link<OrderCards> hand;
+};
 
 SpriteRenderer& AddLayer(Object& graphic, const std::string& name, const std::string& art = {}) {
   const Picture picture = art.empty() ? Picture() : Picture::Load("art/cards/" + art + ".svg");
@@ -123,18 +157,18 @@ OrderCards& BuildHand(Object& parent, Camera& cardCamera) {
   auto& hand = AddRow<OrderCards>(parent, "Hand", cardCamera, kHandScale, 2.05F);
   hand.prefab = HandCard;
   hand.maxAngle = 17;
-  hand.maxDistance = 6.9F;
+  hand.Self().Add<HandRoom>(hand);
   return hand;
 }
 
 river& BuildRiver(Object& parent, Camera& cardCamera) {
   auto& row = AddRow<river>(parent, "River", cardCamera, kRiverScale, 1.75F);
   row.prefab = RiverCard;
-  row.distance = 2.3F;
-  row.maxDistance = 4 * row.distance;
+  row.distance = kRiverGap;
+  row.maxDistance = kRiverCards * row.distance;
   row.origin->localPosition.x = -3;
   row.origin->localRotation = TurnZ(25);
-  row.Self().Add<KeepToSide>(kRightSide, 4.9F);
+  row.Self().Add<KeepToSide>(kRightSide, kRiverFromSide);
   return row;
 }
 
