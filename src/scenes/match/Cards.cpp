@@ -24,7 +24,8 @@ constexpr float kRiverFromSide = 4.9F;
 constexpr float kHandClearance = 0.3F;
 
 /// Spreads the hand over the room between the dock and the river, whatever the window's width, so that the
-/// more cards it holds the more of each it still shows.
+/// more cards it holds the more of each it still shows. The fan moves along when a card comes or goes; its
+/// cards' pivot is only ever used by a new layout, which takes it afresh.
 class HandRoom : public Component {
  public:
   explicit HandRoom(OrderCards& hand) : hand(hand) {}
@@ -40,11 +41,15 @@ class HandRoom : public Component {
     const Vec2 half = PlayingCard::kSize / 2.F * kHandCardScale;
     const float cardReach = half.x * std::cos(turn) + half.y * std::sin(turn);
     const float spread = std::max(0.F, (to - from) / kHandScale - 2 * cardReach);
-    const float middle = (from + to) / 2;
-    if (middle == Self().localPosition.x && spread == hand->maxDistance) return;
-    Self().localPosition.x = middle;
-    hand->maxDistance = spread;
-    hand->FitCards();
+    if (spread != hand->maxDistance) {
+      hand->maxDistance = spread;
+      hand->FitCards();
+    }
+    // Under the tree, unless the fan needs the room to the right.
+    const float reach =
+        (static_cast<float>(hand->GetCardsCount() - 1) * hand->distance / 2 + cardReach) * kHandScale;
+    Self().localPosition.x =
+        from + reach < to - reach ? std::clamp(0.F, from + reach, to - reach) : (from + to) / 2;
   }
 
  private:
