@@ -30,15 +30,19 @@ Routine PlayerController::CreateSeats() {
   ready = true;
 }
 
-// The lobby's other members lend their names to bots.
+// The lobby's other members lend their names to bots. Like the bots, they take their colours from their
+// places at the table: the room's own order need not begin with this device, whose seat is the first.
 void PlayerController::SeatOffline() {
   MainController& hub = Hub();
   enemies.clear();
   for (const PlayerPtr& row : hub.players) {
-    if (row->id == hub.friendId || std::ssize(enemies) == hub.EnemyBots) continue;
+    if (hub.IsOwnMember(row->id) || std::ssize(enemies) == hub.EnemyBots) continue;
     LogWarning("{} {}", row->id, enemies.size());
-    SeatOpponent(std::make_shared<Player>(
-        Player{.nombre = row->id, .id = row->id, .color = row->color, .avatar = row->avatar, .isBot = true}));
+    SeatOpponent(std::make_shared<Player>(Player{.nombre = row->id,
+                                                 .id = row->id,
+                                                 .color = static_cast<PlayerColor>(enemies.size() + 1),
+                                                 .avatar = row->avatar,
+                                                 .isBot = true}));
   }
   for (int number = 1; std::ssize(enemies) < hub.EnemyBots; ++number) {
     LogWarning("bot  {}", number);

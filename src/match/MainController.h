@@ -260,6 +260,8 @@ class MainController : public Component {
   std::vector<PlayerPtr> players;       ///< The lobby's human seats, the local one included.
   std::vector<std::string> idWaitings;  ///< Members whose details have not arrived.
   bool connected = false;               ///< The local member has its row.
+  /// The lobby is a real-time transport's room, not a quick match's or a friend match's.
+  bool inTransportRoom = false;
   PlayerPtr leaveplayer;
   RoutineHandle toGame;  ///< The countdown to the match.
   int friendsConnecteds = 0, friendsRefused = 0;
@@ -291,6 +293,8 @@ class MainController : public Component {
   /// Stops the countdown and forgets the members.
   void ResetLobby();
   bool InLobby() const;
+  /// That member of the lobby is this device. A transport numbers its members in its own way.
+  bool IsOwnMember(const std::string& id) const;
   void AddPlayer(const std::string& id);
   void AddPlayerToFriendLobby(const std::string& id);
   void UpdatePlayer(const std::string& id, bool isReady);

@@ -52,6 +52,11 @@ void MainController::Seat(PlayerPtr seat) {
   players.push_back(std::move(seat));
 }
 
+// In a transport's room even this device goes by the transport's member id.
+bool MainController::IsOwnMember(const std::string& id) const {
+  return id == friendId || (inTransportRoom && multiplayer && id == multiplayer->GetLocalID());
+}
+
 bool MainController::Admit(const std::string& id) {
   Log("buscando: {}", id);
   if (!InLobby()) return false;
@@ -60,7 +65,7 @@ bool MainController::Admit(const std::string& id) {
     return false;
   }
   Log("Añadiendo player {}", id);
-  if (id == friendId) {
+  if (IsOwnMember(id)) {
     Log("Añadiendo local");
   } else {
     Log("Añadiendo otro");
@@ -71,7 +76,7 @@ bool MainController::Admit(const std::string& id) {
 
 void MainController::AddPlayer(const std::string& id) {
   if (!Admit(id)) return;
-  if (id == friendId) {
+  if (IsOwnMember(id)) {
     StartRoutine(WaitPlayers(id));
   } else if (!withFriends) {
     gUIController->AddPlayer(NewSeat(id, id, GenerateColor(), AnyAvatar()), false);
@@ -80,7 +85,7 @@ void MainController::AddPlayer(const std::string& id) {
 
 void MainController::AddPlayerToFriendLobby(const std::string& id) {
   if (!Admit(id)) return;
-  if (id == friendId) {
+  if (IsOwnMember(id)) {
     StartRoutine(WaitFriends(id));
   } else {
     SendAction(AskPlayerInfoAction(friendId, id));
@@ -142,7 +147,7 @@ void MainController::UpdatePlayer(const std::string& id, const std::string& nomb
   Seat(seat);
   if (const std::size_t waiting = idWaitings.size(); std::erase(idWaitings, id) > 0) {
     Log("{}", waiting);
-    if (!row) gUIController->AddPlayer(seat, id == friendId);
+    if (!row) gUIController->AddPlayer(seat, IsOwnMember(id));
   }
   gUIController->UpdatePlayer(seat, isReady);
   if (isReady && !toGame) Log("comprobando");
@@ -168,10 +173,13 @@ void MainController::CheckReady() {
   const std::vector<Link<PlayerLobby>>& rows = gUIController->players;
   LogError("Players: {}", rows.size());
   if (!std::ranges::all_of(rows, [](const Link<PlayerLobby>& row) { return row->ready; })) return;
-  if (withFriends && (rows.size() < 2 || !GetPlayer(roomId) || !GetPlayer(friendId))) return;
+  // The other members may all be ready before this device's own row is there to be made ready.
+  const bool ownRow =
+      std::ranges::any_of(rows, [this](const auto& row) { return IsOwnMember(row->GetId()); });
+  if (!ownRow || (withFriends && (rows.size() < 2 || !GetPlayer(roomId)))) return;
   Log("al juego");
   for (const Link<PlayerLobby>& row : rows) {
-    if (!withFriends && row->GetId() != friendId) Seat(row->p);
+    if (!withFriends && !IsOwnMember(row->GetId())) Seat(row->p);
   }
   toGame = StartRoutine(Countdown());
 }

@@ -128,8 +128,6 @@ class MenuGuiController : public Component {
   std::vector<Link<PlayerLobby>> players;
   Link<Object> containerPlayers, WaitingPanel, lobbyFull, OwnerLeft;
   Link<PlayerLeftPanel> playerLeft;
-  /// The room is a real-time transport's lobby, not a quick match's or a friend match's.
-  bool inTransportRoom = false;
   Prefab<PlayerLobby> playerPrefab, botPrefab;
   std::vector<Link<SalaGUI>> lobbys;
   Link<Object> containerSala;

@@ -10,7 +10,7 @@
 namespace commonwood {
 
 void MenuGuiController::ToLobby(bool ofTransport) {
-  inTransportRoom = ofTransport;
+  Hub().inTransportRoom = ofTransport;
   Hub().ResetLobby();
   invitationPanel->SetActive(false);
   Log("TO LOBBY");
@@ -23,7 +23,7 @@ void MenuGuiController::ToLobby(bool ofTransport) {
 
 void MenuGuiController::LeaveLobby() {
   QuitRoom();
-  if (inTransportRoom) {
+  if (Hub().inTransportRoom) {
     ToLobbyList();
   } else if (Hub().withFriends) {
     toWorldSelection(false);
@@ -38,7 +38,7 @@ void MenuGuiController::QuitRoom() {
   players.clear();
   OwnerLeft->SetActive(false);
   playerLeft->Self().SetActive(false);
-  if (inTransportRoom) {
+  if (Hub().inTransportRoom) {
     Hub().LeaveMatch();
   } else if (Hub().withFriends) {
     if (Hub().ImOwner()) Server().DeleteInvitation();
@@ -71,7 +71,7 @@ void MenuGuiController::UpdatePlayer(const std::string& id, bool ready) {
 
 void MenuGuiController::UpdatePlayer(const PlayerPtr& p, bool ready) {
   if (!RowOf(p->id)) {
-    AddPlayer(p, p->id == Hub().friendId);
+    AddPlayer(p, Hub().IsOwnMember(p->id));
     // The owner's row opens the room, and every member answers it with their own.
     if (p->id == Hub().roomId) Server().SendLobbyData(p->avatar, nickname, false, Hub().roomId);
   }
@@ -97,7 +97,7 @@ void MenuGuiController::PlayerLeaveLobby(const std::string& id) {
 }
 
 void MenuGuiController::ShowHostLost() {
-  if (!inTransportRoom || !Hub().InLobby()) return;
+  if (!Hub().inTransportRoom || !Hub().InLobby()) return;
   Hub().ResetLobby();
   OwnerLeft->SetActive(true);
 }

@@ -47,6 +47,11 @@ TEST(Seats, OfflineTheLobbysMembersBecomeBots) {
               ElementsAre("me red", "ann yellow bot", "bob blue bot", "bot_1 purple bot born"));
 }
 
+TEST(Seats, OfflineThePlayerIsTheFirstColourWhereverTheirRowWas) {
+  EXPECT_THAT(SeatsFromLobby(false, {{"ann", PlayerColor::red}, {"me", PlayerColor::yellow}}, 0),
+              ElementsAre("me red", "ann yellow bot"));
+}
+
 TEST(Seats, AloneAgainstBotsTheyAreNumberedFromOne) {
   EXPECT_THAT(SeatsFromLobby(false, {{"me", PlayerColor::red}}, 3),
               ElementsAre("me red", "bot_1 yellow bot born", "bot_2 blue bot born", "bot_3 purple bot born"));

@@ -5,12 +5,15 @@
 #include <gmock/gmock.h>
 
 #include "Loopback.h"
+#include "board/PlayerController.h"
 #include "driver/ChildProcess.h"
 #include "driver/GameDriver.h"
 #include "driver/LogCapture.h"
+#include "engine/ui/InputField.h"
 #include "match/MainController.h"
 #include "menus/MenuGuiController.h"
 #include "menus/lobby/PlayerLobby.h"
+#include "online/MsgSender.h"
 #include "online/NetAction.h"
 #include "online/lan/HlapiController.h"
 #include "online/lan/NetServer.h"
@@ -37,10 +40,12 @@ class LocalNetwork : public testing::Test {
 
   static MultiplayerController& Transport() { return *Hub().multiplayer; }
 
-  /// "id:name" for each row of the room.
+  /// "id:name" for each row of the room, with a '*' after the one that the player fills in.
   static std::string Rows() {
     Texts rows;
-    for (const auto& row : Menu().players) rows.push_back(row->GetId() + ':' + row->p->nombre);
+    for (const auto& row : Menu().players) {
+      rows.push_back(row->GetId() + ':' + row->p->nombre + (row->PlayerName->Self().IsActive() ? "*" : ""));
+    }
     return fmt::format("{}", fmt::join(rows, " "));
   }
 
@@ -91,15 +96,16 @@ TEST_F(LocalNetwork, AnotherProcessIsFoundJoinedTalkedToAndLeft) {
     ASSERT_TRUE(Await([this] { return game.Sees("127.0.0.1"); }));
     EXPECT_EQ(Transport().GetLocalID(), "1000");
     game.Click("JoinRoom");
-    ASSERT_TRUE(AwaitRows("0:Hazel 1:1")) << Rows();
+    ASSERT_TRUE(AwaitRows("0:Hazel 1:Robin*")) << Rows();
+    EXPECT_TRUE(game.CanClick("ReadyButton"));
   };
 
   join();
+  EXPECT_TRUE(hostShows("0:Hazel 1:1"));
   Hub().SendAction(PlayerInfoAction(Transport().GetLocalID(), 2, "Robin", false));
-  EXPECT_TRUE(AwaitRows("0:Hazel 1:Robin"));
   EXPECT_TRUE(hostShows("0:Hazel 1:Robin"));
   game.Run(20);
-  EXPECT_EQ(Rows(), "0:Hazel 1:Robin") << "a quick match's made-up opponents don't belong here";
+  EXPECT_EQ(Rows(), "0:Hazel 1:Robin*") << "a quick match's made-up opponents don't belong here";
 
   game.Click("Back");
   EXPECT_TRUE(hostShows("0:Hazel"));
@@ -116,7 +122,7 @@ TEST_F(LocalNetwork, TheHostNumbersItsMembersRelaysAndOutlastsBadPeers) {
   Transport().ActionRecived = {[&](const std::string& text) { heard.push_back(text); }};
   const auto ear = LanBeacon::ForListening(settings);
   Transport().NewMatch();
-  ASSERT_TRUE(AwaitRows("0:0"));
+  ASSERT_TRUE(AwaitRows("0:Robin*"));
   EXPECT_EQ(ear->Poll().at(0).text, "Ejemplo-0");
 
   auto first = LanLink::Connect("127.0.0.1", settings);
@@ -141,12 +147,12 @@ TEST_F(LocalNetwork, TheHostNumbersItsMembersRelaysAndOutlastsBadPeers) {
   {
     server::RawSocket third(tcp.number);
     third.Write(Framed(Peer("cut short")).substr(0, 9));
-    ASSERT_TRUE(AwaitRows("0:0 1:1 2:2 3:3"));
+    ASSERT_TRUE(AwaitRows("0:Robin* 1:1 2:2 3:3"));
     const auto oneTooMany = LanLink::Connect("127.0.0.1", settings);
     EXPECT_TRUE(Await([&] { return oneTooMany->Poll(), oneTooMany->IsClosed(); }));
   }
   first = nullptr;
-  EXPECT_TRUE(AwaitRows("0:0 2:2"));
+  EXPECT_TRUE(AwaitRows("0:Robin* 2:2"));
   EXPECT_THAT(Transport().GetMemberIDs(), ElementsAre("0", "2"));
   EXPECT_TRUE(log.Contains("it was cut short"));
 }
@@ -163,10 +169,30 @@ TEST_F(LocalNetwork, AMemberWaitsForItsIdAndRemovesTheRowOfWhoeverLeft) {
 
   host->Send({51, EncodeId(12)});
   host->Send({49, EncodeIds({12})});
-  ASSERT_TRUE(AwaitRows("0:0 7:7 12:12"));
+  ASSERT_TRUE(AwaitRows("0:0 7:7 12:Robin*"));
   EXPECT_EQ(Transport().GetName(Transport().GetLocalID()), "Player_121");
   host->Send({50, EncodeIds({7})});
-  EXPECT_TRUE(AwaitRows("0:0 12:12"));
+  EXPECT_TRUE(AwaitRows("0:0 12:Robin*"));
+}
+
+TEST_F(LocalNetwork, WhenEveryRowIsReadyEachDevicePlaysTheOthersAsBots) {
+  Hub().SetEnemies(1);  // As the room's entry in the list does.
+  const auto host = JoinScriptedHost();
+  host->Send({51, EncodeId(1)});
+  host->Send({49, EncodeIds({0, 1})});
+  host->Send(Peer(MsgSender::Serialize(PlayerInfoAction("0", 3, "Hazel", true))));
+  ASSERT_TRUE(AwaitRows("0:Hazel 1:Robin*"));
+  EXPECT_FALSE(Hub().toGame);
+
+  game.Click("ReadyButton");
+  EXPECT_TRUE(Await([this] { return game.Sees("Everyone is ready. Here we go!"); }));
+  ASSERT_TRUE(game.RunUntil([] { return Hub().ready; }));
+  const PlayerController& seats = *Hub().playerController;
+  EXPECT_EQ(seats.GetPlayerId(), Hub().friendId);
+  ASSERT_EQ(seats.enemies.size(), 1U);
+  EXPECT_EQ(seats.enemies[0]->id, "0");
+  EXPECT_TRUE(seats.enemies[0]->isBot);
+  EXPECT_NE(seats.enemies[0]->color, seats.GetPlayer().color) << "the host's row came first";
 }
 
 TEST_F(LocalNetwork, APeerCanStartTheMatch) {

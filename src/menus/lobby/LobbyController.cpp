@@ -16,7 +16,7 @@ Wait Between(float least, float most) { return Seconds(Chance().Float(least, mos
 }  // namespace
 
 void LobbyController::OnEnable() {
-  if (Menu().inTransportRoom) return;  // Its members are real.
+  if (Hub().inTransportRoom) return;  // Its members are real.
   if (!Hub().withFriends) {
     LogError("SinAmigos");
     StartRoutine(AddingPlayers(Hub().playersNum));
