@@ -5,6 +5,7 @@
 
 #include "autoplay/Device.h"
 #include "autoplay/FriendMatch.h"
+#include "autoplay/LocalMatch.h"
 #include "driver/Autoplay.h"
 #include "driver/GameDriver.h"
 
@@ -18,23 +19,40 @@ struct Options {
   std::array<float, 2> window{1280, 720};
   bool touch = false;
   bool log = false;
+  bool lan = false;
   std::filesystem::path pictures;
 };
 
-/// True when the match came to its end without a fault.
-bool PlaySoloMatch(const Options& options, std::uint64_t seed) {
-  driver::GameDriver game(
+driver::GameDriver NewGame(const Options& options, std::uint64_t seed) {
+  return driver::GameDriver(
       {.seed = seed, .screenSize = {options.window[0], options.window[1]}, .touch = options.touch});
-  game.StartSoloMatch(options.seats - 1);
+}
+
+/// Plays the match that has been set up. True when it came to its end without a fault.
+bool PlayToTheEnd(const Options& options, driver::GameDriver& game, std::uint64_t seed, int seats) {
   const driver::MatchReport report = PlayMatch(game, *MakeAutoplayer(options.player, game, seed));
 
   fmt::print(R"({{"seed":{},"seats":{},"result":"{}","turns":{},"pieces":{}}})"
              "\n",
-             seed, options.seats, report.ResultName(), report.turns, report.pieces);
+             seed, seats, report.ResultName(), report.turns, report.pieces);
   std::fflush(stdout);
   for (const std::string& fault : report.faults) fmt::print(stderr, "seed {}: {}\n", seed, fault);
   if (!options.pictures.empty()) game.Screenshot(options.pictures / fmt::format("{}.png", seed));
   return report.faults.empty();
+}
+
+bool PlaySoloMatch(const Options& options, std::uint64_t seed) {
+  driver::GameDriver game = NewGame(options, seed);
+  game.StartSoloMatch(options.seats - 1);
+  return PlayToTheEnd(options, game, seed, options.seats);
+}
+
+/// A room of the local network seats two.
+bool PlayLocalMatch(const Options& options, std::uint64_t seed) {
+  const autoplay::LocalHost host;
+  driver::GameDriver game = NewGame(options, seed);
+  autoplay::JoinLocalRoom(game, host);
+  return PlayToTheEnd(options, game, seed, 2);
 }
 
 void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& match) {
@@ -95,6 +113,12 @@ int main(int argc, char** argv) try {
   autoplay::FriendMatchOptions match;
   autoplay::DeviceOptions device;
   AddFriendMatchOptions(command, match);
+  command
+      .add_flag(
+          "--lan", options.lan,
+          "Play local matches: each joins the room of a commonwood-lan-host on loopback ports of its own")
+      ->excludes("--humans")
+      ->excludes("--seats");
   const CLI::App& deviceCommand = AddDeviceCommand(command, device);
   CLI11_PARSE(command, argc, argv);
 
@@ -110,7 +134,9 @@ int main(int argc, char** argv) try {
   bool sound = true;
   for (int i = 0; i < options.matches; ++i) {
     match.seed = options.seed + i;
-    sound &= command.count("--humans") > 0 ? PlayFriendMatch(match) : PlaySoloMatch(options, match.seed);
+    sound &= command.count("--humans") > 0 ? PlayFriendMatch(match)
+             : options.lan                 ? PlayLocalMatch(options, match.seed)
+                                           : PlaySoloMatch(options, match.seed);
   }
   return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
