@@ -85,6 +85,7 @@ TEST_F(PeerMessages, LeadFromTheLobbyIntoAMatchAndOnlyMembersAreHeard) {
 TEST_F(PeerMessages, OnlyANewerRecordOfThisMatchThatGivesTheTurnToItsSenderIsFollowed) {
   lobby.ToLobby();
   lobby.AddPlayer("robin");
+  ASSERT_TRUE(game.RunUntil([&] { return hub.GetPlayer("robin") != nullptr; }));
   hub.SetEnemies(1);
   hub.UpdatePlayer("robin", true);
   int turns = 0;
