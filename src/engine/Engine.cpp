@@ -85,7 +85,7 @@ void Engine::ReadInput() {
       heldBack = event;
       break;
     }
-    std::visit(Overloaded{[this](const QuitInput&) { Quit(); },
+    std::visit(Overloaded{[this](const QuitInput&) { onCloseRequest ? onCloseRequest() : Quit(); },
                           [this](const FocusInput& focus) {
                             world->Broadcast([&](Component& c) { c.OnApplicationFocus(focus.focused); });
                           },

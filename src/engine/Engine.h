@@ -58,6 +58,8 @@ class Engine {
   void Draw(Painter& target);
 
   void Quit() { quitting = true; }
+  /// When set, closing the window calls it in place of Quit; it is to call Quit, now or a little later.
+  std::function<void()> onCloseRequest;
   bool IsQuitting() const { return quitting; }
   /// How many routines and callbacks have ended in an exception, and what the last one said.
   int Failures() const;

@@ -21,6 +21,10 @@ constexpr int kTargetFrameRate = 300;
 constexpr float kTitleTime = 2;
 /// The on-screen log forgets its oldest lines beyond this many bytes.
 constexpr size_t kLogLimit = 16'000;
+/// How long a player who leaves waits at most for the server to take their turn, in real seconds.
+constexpr double kLeavingWait = 10;
+/// How much faster the end of a turn plays out behind "Sending your turn…".
+constexpr float kHurry = 4;
 
 }  // namespace
 
@@ -35,6 +39,10 @@ void MainController::Awake() {
   App().targetFrameRate = kTargetFrameRate;
   loaders = regionLoader->GetRegion(region);
   Instance = this;
+  App().onCloseRequest = [hub = Link(this)] {
+    if (!hub) return App().Quit();
+    hub->LetGoOfMatch([] { App().Quit(); });
+  };
 
   saveController = Self().Get<SaveController>();
   if (!saveController) saveController = Self().Add<SaveController>();
@@ -55,6 +63,8 @@ void MainController::Start() {
 void MainController::Update() {
   const bool reachable = SocketsController::instance && Server().connected();
   (reachable ? connectedAct : disconnected).Invoke();
+  // Checked here rather than in a routine, which leaving the match, or starting it over, would stop.
+  if (leaving && (!TurnOnItsWay() || Time().unscaledNow >= leaveBy)) FinishLeaving();
 }
 
 void MainController::OnApplicationFocus(bool focused) {
@@ -106,6 +116,23 @@ void MainController::BackToMainmenu(bool error) {
   ClearAll();
   StopAllRoutines();
   StartRoutine(WaitGUI(false, error));
+}
+
+void MainController::LetGoOfMatch(std::function<void()> leave) {
+  const bool waiting = bool(leaving);
+  leaving = std::move(leave);
+  if (waiting || !TurnOnItsWay()) return FinishLeaving();
+
+  Log("Sending the turn of match {} before leaving it", matchId);
+  leaveBy = Time().unscaledNow + kLeavingWait;
+  Time().timeScale = kHurry;
+  GamegUIController->ShowSending();
+}
+
+void MainController::FinishLeaving() {
+  if (TurnOnItsWay()) LogWarning("Left match {} before the server had its turn", matchId);
+  Time().timeScale = 1;
+  std::exchange(leaving, {})();
 }
 
 void MainController::ToMainMenu() {

@@ -107,6 +107,12 @@ class MainController : public Component {
   void BackToMainmenu(bool error);
   /// Stops the routines of the hub and of the transport.
   void ToMainMenu();
+  /// Calls `leave` now or, while a turn that this device has ended is on its way, once the server has it
+  /// or after a few seconds; meanwhile the match hurries on behind "Sending your turn…". A second call in
+  /// that time leaves at once.
+  void LetGoOfMatch(std::function<void()> leave);
+  /// From the end of a turn that this device played until its record has come back from the server.
+  bool TurnOnItsWay() const;
   /// Forgets the match.
   void ClearAll();
 
@@ -313,6 +319,11 @@ class MainController : public Component {
   Routine WaitingTutorial();
   void ForgetMatchScene();
   void ShowLoading(bool shown);
+  void FinishLeaving();
+
+  /// What the player chose while their turn was on its way, and until when it may wait.
+  std::function<void()> leaving;
+  double leaveBy = 0;
 
   Routine WaitingReady();
   Routine SetUpNewMatch();

@@ -6,6 +6,7 @@
 #include "match/RecordChanges.h"
 #include "online/MsgSender.h"
 #include "online/SocketsController.h"
+#include "presentation/InGameGuiController.h"
 #include "rules/Game.h"
 
 namespace commonwood {
@@ -76,6 +77,12 @@ Routine MainController::FriendGameUpdate() {
     co_await Seconds(kPollSeconds);
     if (!online.over) Poll();
   }
+}
+
+bool MainController::TurnOnItsWay() const {
+  if (!inMultiplayer || online.over) return false;
+  const bool ended = online.turnTaken && IsLocal() && GamegUIController && GamegUIController->turnOver;
+  return ended || online.unconfirmed.has_value();
 }
 
 void MainController::Poll() {

@@ -61,6 +61,7 @@ class InGameGuiController : public Component {
 
   std::vector<Link<Object>> errorPanels;
   Link<Object> victoryPanel, gameMenu, screenShootPanel;
+  Link<Object> sendingPanel;  ///< While a player who leaves waits for their turn to reach the server.
   Link<Image> screenShootImg;
 
   Link<TimeOutGUI> timeOut;
@@ -147,6 +148,8 @@ class InGameGuiController : public Component {
   void Resume();
   void ExitToMainMenu();
   void ExitToDesktop();
+  /// In place of the pause menu, until the match is left.
+  void ShowSending();
   void SetSoundFx(bool v);
   void SetSoundMusic(bool v);
   /// Both volumes, from 0 to 10.

@@ -21,15 +21,20 @@ void InGameGuiController::Resume() {
 }
 
 void InGameGuiController::ExitToMainMenu() {
-  Time().timeScale = 1;
-  Hub().BackToMainmenu(false);
-  // The hub has forgotten the match, which stays on the screen until the menu has loaded.
-  StopAllRoutines();
+  Hub().LetGoOfMatch([gui = Link(this)] {
+    Hub().BackToMainmenu(false);
+    // The hub has forgotten the match, which stays on the screen until the menu has loaded.
+    if (gui) gui->StopAllRoutines();
+  });
 }
 
 void InGameGuiController::ExitToDesktop() {
-  Time().timeScale = 1;
-  App().Quit();
+  Hub().LetGoOfMatch([] { App().Quit(); });
+}
+
+void InGameGuiController::ShowSending() {
+  gameMenu->SetActive(false);
+  sendingPanel->SetActive(true);
 }
 
 void InGameGuiController::SetSoundFx(bool v) { Hub().saveController->Add(kEffectsVolume, v ? 1.F : 0.F); }

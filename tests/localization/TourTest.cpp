@@ -281,6 +281,9 @@ TEST_F(MatchTour, Dialogs) {
   Gui().ShowDisconnected();
   reader.Look("Disconnected");
   SetActive(Gui().errorPanels, false);
+  Gui().ShowSending();
+  reader.Look("Sending");
+  Gui().sendingPanel->SetActive(false);
 
   const auto showResult = [this](const char* name) {
     Gui().victoryPanel->SetActive(false);

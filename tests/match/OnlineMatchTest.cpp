@@ -4,6 +4,7 @@
 
 #include "SampleRecord.h"
 #include "board/PlayerController.h"
+#include "board/cards/river.h"
 #include "driver/GameDriver.h"
 #include "driver/LogCapture.h"
 #include "driver/RecordMismatch.h"
@@ -13,6 +14,7 @@
 #include "online/ServerEvents.h"
 #include "online/TextValues.h"
 #include "presentation/InGameGuiController.h"
+#include "rules/Game.h"
 
 namespace commonwood {
 namespace {
@@ -191,6 +193,68 @@ TEST_F(OnlineMatchTest, DrawIsShownAndFreesTheSlot) {
   EXPECT_EQ(Hub().playerController->GetWinner(), nullptr);
   EXPECT_TRUE(SlotIsFree());
 }
+
+/// Ben ends a turn by drawing two river cards, and leaves at once.
+class LeavingAfterATurn : public OnlineMatchTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void EndTurnAndLeave() {
+    record.currentPlayer = "ben";
+    Follow(5);
+    // The test, in the server's place, is always there.
+    InGameGuiController& gui = *Hub().GamegUIController;
+    gui.CleanAll();
+    gui.errorPanels[InGameGuiController::kLostConnection]->SetActive(false);
+    game.WaitFor("DrawOption");
+    game.Click("DrawOption");
+    for (const Link<RiverTarget>& card : Hub().gameController->river_->cards | std::views::take(2)) {
+      game.Run(0.5F);
+      game.Click(card->Self());
+    }
+    game.Click("DrawButton");
+    ASSERT_TRUE(game.RunUntil([] { return Hub().GamegUIController->turnOver; }));
+    if (std::string_view(GetParam()) == "closed window") {
+      game.CloseWindow();
+    } else {
+      game.Click("MenuButton");
+      game.Click(GetParam());
+    }
+  }
+  bool Left() const {
+    if (std::string_view(GetParam()) != "LeaveButton") return App().IsQuitting();
+    return App().CurrentScene() == kMenuScene && bool(Hub().gUIController);
+  }
+};
+
+// Within the seconds in which the end of a turn plays out, and before its record has gone to the server.
+TEST_P(LeavingAfterATurn, SendsTheTurnFirst) {
+  EndTurnAndLeave();
+  game.Step(2);
+  EXPECT_FALSE(Left()) << "it let go of the turn";
+  EXPECT_TRUE(game.Sees("Sending your turn…"));
+  ASSERT_TRUE(game.RunUntil([] { return Hub().online.unconfirmed.has_value(); }, 10));
+  EXPECT_EQ(Hub().online.unconfirmed->version, 6);
+  EXPECT_EQ(Hub().online.unconfirmed->turno, "anna");
+  EXPECT_EQ(MsgSender::DeserializeData(Hub().online.unconfirmed->data)->FindSeat("ben")->hand.size(), 4U);
+  game.Step(2);
+  EXPECT_FALSE(Left()) << "it left before the server had the turn";
+
+  SendText(6, Hub().online.unconfirmed->data, "anna", "anna");
+  EXPECT_TRUE(game.RunUntil([this] { return Left(); }, 5));
+  EXPECT_FALSE(log.Contains("before the server had it"));
+}
+
+// With the server out of reach, the player is let go after a few seconds.
+TEST_P(LeavingAfterATurn, WaitsForTheServerOnlyAWhile) {
+  EndTurnAndLeave();
+  const double asked = Time().unscaledNow;
+  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
+  EXPECT_NEAR(Time().unscaledNow - asked, 10, 0.5);
+  EXPECT_TRUE(log.Contains("before the server had it"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineMatchTest, LeavingAfterATurn,
+                         testing::Values("QuitButton", "LeaveButton", "closed window"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 4); });
 
 TEST_F(OnlineMatchTest, MatchThatTheServerNoLongerKeepsEndsInTheMenu) {
   SendText(-1, "", "", "");

@@ -176,6 +176,11 @@ void Driver::Wheel(Vec2 point, float notches) {
   Step();
 }
 
+void Driver::CloseWindow() {
+  screen.Push(QuitInput{});
+  Step();
+}
+
 void Driver::Type(const std::string& text) {
   screen.Push(TextInput{text});
   Step();

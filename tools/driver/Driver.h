@@ -72,6 +72,8 @@ class Driver {
   void HoverAt(Vec2 point);
   void Drag(Vec2 from, Vec2 to, int frames = 6);
   void Wheel(Vec2 point, float notches);
+  /// As the window's close button does.
+  void CloseWindow();
   void Type(const std::string& text);
   void Press(Key key);
 

@@ -53,6 +53,12 @@ Widget LostConnection(InGameGuiController& gui) {
       .Into(gui.errorPanels);
 }
 
+Widget SendingTurn(InGameGuiController& gui) {
+  return Alert("SendingTurn", "hourglass", "Sending your turn…"_tr,
+               "One moment: the other players are waiting for it."_tr, {})
+      .Into(gui.sendingPanel);
+}
+
 void AddResults(Object& self) {
   auto& result = self.Add<WinnerLose>();
   result.image = self.Find("Illustration")->Get<Image>();
@@ -95,7 +101,8 @@ Widget PictureViewer(InGameGuiController& gui) {
 }  // namespace
 
 void BuildMatchDialogs(Object& canvas, InGameGuiController& gui) {
-  Layer("MatchDialogs", {PictureViewer(gui), PauseMenu(gui), VictoryPanel(gui)}).AddTo(canvas);
+  Layer("MatchDialogs", {PictureViewer(gui), PauseMenu(gui), VictoryPanel(gui), SendingTurn(gui)})
+      .AddTo(canvas);
   // A guest can lose the connection while the loading screen waits for the first turn.
   LostConnection(gui).AddTo(AddScreenCanvas(gui.Self(), "Connection", kLoadingCanvas + 1));
 }
