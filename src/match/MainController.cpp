@@ -125,8 +125,9 @@ void MainController::LetGoOfMatch(std::function<void()> leave) {
 
   Log("Sending the turn of match {} before leaving it", matchId);
   leaveBy = Time().unscaledNow + kLeavingWait;
-  Time().timeScale = kHurry;
+  // After the pause menu has gone, which sets the pace back as it goes.
   GamegUIController->ShowSending();
+  Time().timeScale = kHurry;
 }
 
 void MainController::FinishLeaving() {

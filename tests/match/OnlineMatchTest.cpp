@@ -231,7 +231,10 @@ TEST_P(LeavingAfterATurn, SendsTheTurnFirst) {
   game.Step(2);
   EXPECT_FALSE(Left()) << "it let go of the turn";
   EXPECT_TRUE(game.Sees("Sending your turn…"));
+  // The end of the turn, which takes five seconds as a rule, hurries on.
+  const double asked = Time().unscaledNow;
   ASSERT_TRUE(game.RunUntil([] { return Hub().online.unconfirmed.has_value(); }, 10));
+  EXPECT_LT(Time().unscaledNow - asked, 2.5);
   EXPECT_EQ(Hub().online.unconfirmed->version, 6);
   EXPECT_EQ(Hub().online.unconfirmed->turno, "anna");
   EXPECT_EQ(MsgSender::DeserializeData(Hub().online.unconfirmed->data)->FindSeat("ben")->hand.size(), 4U);
