@@ -126,7 +126,7 @@ void MainController::LetGoOfMatch(std::function<void()> leave) {
   Log("Sending the turn of match {} before leaving it", matchId);
   leaveBy = Time().unscaledNow + kLeavingWait;
   // After the pause menu has gone, which sets the pace back as it goes.
-  GamegUIController->ShowSending();
+  if (GamegUIController) GamegUIController->ShowSending();
   Time().timeScale = kHurry;
 }
 
