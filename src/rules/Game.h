@@ -158,6 +158,9 @@ class Game : public Component, public PlayState {
   void EnableSpiritTerra(int pos);
   void EnableSpiritAqua(int pos);
   void ActiveSpirit(bool isTerra);
+  /// How many figures glow to be clicked: woken this turn and not used yet, as a used one makes way for the
+  /// next.
+  int WaitingSpirits() const;
   bool IsSpiritActive() const;
   /// With `pasar`, the turn moves on to its next phase.
   void DisableSpirits(bool pasar);

@@ -59,9 +59,12 @@ void Game::EnableSpiritAqua(int pos) {
 
 void Game::ActiveSpirit(bool isTerra) { (isTerra ? CurrentTerra() : CurrentAqua()).Interactable(true); }
 
-bool Game::IsSpiritActive() const {
-  return CurrentAqua().IsInteractuable() || CurrentTerra().IsInteractuable();
+int Game::WaitingSpirits() const {
+  return static_cast<int>(CurrentAqua().IsInteractuable()) +
+         static_cast<int>(CurrentTerra().IsInteractuable());
 }
+
+bool Game::IsSpiritActive() const { return WaitingSpirits() > 0; }
 
 void Game::DisableSpirits(bool pasar) {
   DisableSpirit();

@@ -166,7 +166,8 @@ TEST_F(MatchTour, FruitAndNaiad) {
   reader.Look("FruitOrFlower");
   Visit({"ChooseLeft", "Slot"});
   app.Run(2);
-  Visit({"NaiadButton"});
+  // The reminder for one spirit; a flute's, for two, comes in the tour of choices.
+  Visit({"FinishButton", "ReminderBack", "NaiadButton"});
   Await(State::Spirit);
   reader.Look("Naiad");
   TapRiver("leaf-d");

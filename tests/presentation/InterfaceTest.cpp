@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
+#include "localization/Translate.h"
 #include "match/SaveController.h"
 #include "presentation/EnemyGuiController.h"
 #include "presentation/InputController.h"
@@ -154,6 +155,43 @@ TEST_F(Interface, TheReminderComesOnceAndGivesTheFinishButtonBack) {
   app.Click("FinishButton");
   EXPECT_EQ(Gui().state, State::None);
   EXPECT_FALSE(app.Sees("Reminder"));
+}
+
+TEST_F(Interface, TheReminderSpeaksOfTheSpiritsThatStillWait) {
+  // The title and the body.
+  using Words = std::pair<std::string, std::string>;
+  const auto shown = [] {
+    Object& reminder = *Gui().Recordatorio;
+    EXPECT_TRUE(reminder.IsShown());
+    return Words{reminder.Find("Title")->Get<Text>()->text, reminder.Find("Body")->Get<Text>()->text};
+  };
+  for (const auto& [language, two, one] : {
+           std::tuple{
+               "English",
+               Words{"Two spirits are waiting",
+                     "You have woken two spirits. Click them before you end your turn to use their powers."},
+               Words{"A spirit is waiting",
+                     "You have woken a spirit. Click it before you end your turn to use its power."}},
+           {"German",
+            Words{"Zwei Geister warten",
+                  "Du hast zwei Geister geweckt. Klicke sie vor dem Zugende an, um ihre Kräfte zu nutzen."},
+            Words{"Ein Geist wartet",
+                  "Du hast einen Geist geweckt. Klicke ihn vor dem Zugende an, um seine Kraft zu nutzen."}},
+       }) {
+    Translate::instance->language = language;
+    // Once the naiad has been used, the faun waits alone.
+    for (const bool naiadFirst : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, naiad used first: {}", language, naiadFirst));
+      Rig("flute", "bud-d bud-f bud-n bud-p", kFaun, kNaiad);
+      Play("flute");
+      if (naiadFirst) UseNaiad("bud-d");
+      app.Click("FinishButton");
+      EXPECT_EQ(shown(), naiadFirst ? one : two);
+      app.Click("ReminderFinish");
+      AwaitTurnOf(Bot());
+      AwaitTurnOf(Me());
+    }
+  }
 }
 
 TEST_F(Interface, AnErrorIsModalAndLeadsOnToPlacing) {

@@ -10,12 +10,13 @@ Widget DockSheet(Widgets content) {
 
 Widget Alert(std::string name, const std::string& icon, std::string title, std::string text,
              Widgets buttons) {
-  return Modal(std::move(name), Paper({
-                                    Box(kDeepGreen, kRound).Size(68, 68).Holding({Icon(icon, 38, kAccent)}),
-                                    Heading(std::move(title)).Size(440, 46),
-                                    Label(std::move(text)).FontSize(18).Ink(kSoftInk).Width(440),
-                                    Row(std::move(buttons)).Padding(0, 6),
-                                }));
+  return Modal(std::move(name),
+               Paper({
+                   Box(kDeepGreen, kRound).Size(68, 68).Holding({Icon(icon, 38, kAccent)}),
+                   Heading(std::move(title)).Named("Title").Size(440, 46),
+                   Label(std::move(text)).Named("Body").FontSize(18).Ink(kSoftInk).Width(440),
+                   Row(std::move(buttons)).Padding(0, 6),
+               }));
 }
 
 }  // namespace commonwood

@@ -2,10 +2,13 @@
 #include "board/PlayerController.h"
 #include "content/Sounds.h"
 #include "engine/ui/Image.h"
+#include "localization/Translate.h"
+#include "localization/localizeUIText.h"
 #include "match/MainController.h"
 #include "menus/PlaySound.h"
 #include "presentation/JokerDecision.h"
 #include "presentation/SpiritPlaceHolderScript.h"
+#include "rules/Game.h"
 #include "scenes/match/hud/HudParts.h"
 
 namespace commonwood {
@@ -81,12 +84,22 @@ Widget Reminder(InGameGuiController& gui) {
     gui.DismissReminder();
     gui.ConfirmPlace();
   };
+  // A flute wakes both figures, and one of them may have been used already.
+  const auto speakOfTheWaiting = [](Object& self) {
+    const int waiting = Hub().gameController->WaitingSpirits();
+    self.Find("Title")->Get<localizeUIText>()->SetKey(
+        ForCount(waiting, "A spirit is waiting"_tr, "Two spirits are waiting"_tr));
+    self.Find("Body")->Get<localizeUIText>()->SetKey(
+        ForCount(waiting, "You have woken a spirit. Click it before you end your turn to use its power."_tr,
+                 "You have woken two spirits. Click them before you end your turn to use their powers."_tr));
+  };
   return Alert("Reminder", "sparkle", "A spirit is waiting"_tr,
                "You have woken a spirit. Click it before you end your turn to use its power."_tr,
                {PlainButton("End turn"_tr, finish).Named("ReminderFinish").Width(210),
                 PrimaryButton("Go back"_tr, [&gui] { gui.DismissReminder(); })
                     .Named("ReminderBack")
                     .Width(210)})
+      .With(EachFrame(speakOfTheWaiting))
       .Into(gui.Recordatorio)
       .Into(gui.panels);
 }
