@@ -1,9 +1,13 @@
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <mutex>
 #include <vector>
 
@@ -40,8 +44,20 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
 
 }  // namespace
 
-void LogToFile(const std::filesystem::path& file) {
-  LogTo(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kLogFileBytes, kOlderLogFiles));
+std::error_code LogToFile(const std::filesystem::path& file) {
+  try {
+    LogTo(
+        std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kLogFileBytes, kOlderLogFiles));
+    return {};
+  } catch (const spdlog::spdlog_ex&) {
+    // Opened as the sink opens it, for the cause, which its exception gives only as text.
+    const int probe = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const std::error_code error(probe < 0 ? errno : EIO, std::generic_category());
+    if (probe >= 0) close(probe);
+    LogToTerminal();
+    LogError("Could not write {}: {}", file.string(), error.message());
+    return error;
+  }
 }
 
 void LogToTerminal() { LogTo(std::make_shared<spdlog::sinks::stderr_sink_st>()); }

@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Sends the log to a file of limited size. Until a destination is chosen, lines go nowhere.
-void LogToFile(const std::filesystem::path& file);
+/// Sends the log to a file of limited size. Until a destination is chosen, lines go nowhere. A file that
+/// can't be opened for writing sends the log to the terminal instead, and gives the cause.
+std::error_code LogToFile(const std::filesystem::path& file);
 void LogToTerminal();
 
 /// Safe to call from any thread.

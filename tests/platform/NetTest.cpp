@@ -53,16 +53,24 @@ TEST(InstallationKeyTest, IsRandomLastingPrivateAndNeverLogged) {
   using std::filesystem::perms;
   const driver::TemporaryFolder folder, other;
   const driver::LogCapture log;
-  const std::string key = InstallationKey(folder.Path());
+  bool replaced = false;
+  const std::string key = InstallationKey(folder.Path(), &replaced);
   EXPECT_THAT(key, SizeIs(64));
-  EXPECT_EQ(InstallationKey(folder.Path()), key);
+  EXPECT_EQ(InstallationKey(folder.Path(), &replaced), key);
   EXPECT_NE(InstallationKey(other.Path()), key);
   EXPECT_EQ(status(folder / "installation.key").permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_FALSE(replaced) << "neither a first key nor a kept one replaces anything";
 
-  ASSERT_TRUE(ReplaceFile(folder / "installation.key", key + "\r\nX-Header: smuggled"));
-  EXPECT_THAT(InstallationKey(folder.Path()), AllOf(SizeIs(64), Ne(key)));
+  // A damaged key is kept aside, and its account is lost to this installation.
+  for (const std::string& damaged : {key + "\r\nX-Header: smuggled", key.substr(0, 32), std::string()}) {
+    ASSERT_TRUE(ReplaceFile(folder / "installation.key", damaged));
+    replaced = false;
+    EXPECT_THAT(InstallationKey(folder.Path(), &replaced), AllOf(SizeIs(64), Ne(key)));
+    EXPECT_TRUE(replaced);
+  }
+  EXPECT_EQ(ReadFile(folder / "installation.key.unreadable-2"), key.substr(0, 32));
   EXPECT_FALSE(log.Contains(key));
-  EXPECT_EQ(InstallationKey(folder / "missing"), "");
+  EXPECT_EQ(InstallationKey(folder / "missing", &replaced), "");
 }
 
 TEST(SocketIoClientTest, ConnectsWhenTheServerComesAndAgainAfterItsRestart) {

@@ -27,7 +27,7 @@ std::string NewKey() {
 
 }  // namespace
 
-std::string InstallationKey(const std::filesystem::path& dataFolder) {
+std::string InstallationKey(const std::filesystem::path& dataFolder, bool* replacedDamaged) {
   using std::filesystem::perms;
   const std::filesystem::path file = dataFolder / "installation.key";
   std::error_code ignored;
@@ -42,7 +42,11 @@ std::string InstallationKey(const std::filesystem::path& dataFolder) {
   }
 
   std::string key = NewKey();
-  if (!key.empty() && (!exists(file, ignored) || SetAside(file)) && ReplaceFile(file, key)) return key;
+  const bool damaged = exists(file, ignored);
+  if (!key.empty() && (!damaged || SetAside(file)) && ReplaceFile(file, key)) {
+    if (damaged && replacedDamaged) *replacedDamaged = true;
+    return key;
+  }
   LogError("Can't keep a key in {}; online play is off", file.string());
   return {};
 }
