@@ -46,7 +46,8 @@ void Play(GameOptions options, const std::string& windowOption) {
 
   if (options.dataFolder.empty()) options.dataFolder = DataFolderFor(*server);
   std::filesystem::create_directories(options.dataFolder);
-  platform::LogToFile(options.dataFolder / "commonwood.log");
+  // A folder that can't be written is told to the player once the window is up.
+  options.logFailure = platform::LogToFile(options.dataFolder / "commonwood.log");
   Log("Commonwood {} starts with the seed {}", COMMONWOOD_VERSION, options.seed);
 
   Window window("Commonwood", size);

@@ -47,6 +47,7 @@ void MainController::Awake() {
   saveController = Self().Get<SaveController>();
   if (!saveController) saveController = Self().Add<SaveController>();
   saveController->Init();
+  if (accountLost) saveController->KeepSlotsAside();
   friendId = saveController->Text("playerID");
   if (test) return;
 

@@ -26,6 +26,7 @@ class InGameGuiController;
 class InputController;
 class MenuGuiController;
 class MultiplayerController;
+class Notices;
 class Piece;
 class PlaceHolder;
 class Placer;
@@ -60,6 +61,7 @@ class MainController : public Component {
   std::shared_ptr<const RegionLoader> regionLoader;
   Link<AudioController> sounds;
   Link<PushNotification> notification;
+  Link<Notices> notices;
   Link<Object> loading;
   Link<Object> androidClient, serverClient;  ///< Hidden until the hub is ready for them.
   Link<Text> logText;
@@ -68,6 +70,9 @@ class MainController : public Component {
   std::string region = "Region_000";
   float timeOutConnection = 30;  ///< How long an online match may wait for its id.
   int bot = 0;                   ///< When not 0, received records are not applied.
+  /// The installation key was damaged and has been replaced: the server takes this device for a new player,
+  /// whose empty answer would empty the old account's saved-match slots.
+  bool accountLost = false;
 
   // Start-up, scene flow and the registry.
 

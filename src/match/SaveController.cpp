@@ -87,6 +87,26 @@ std::vector<MatchData> SaveController::LoadSlots() {
   return slots;
 }
 
+void SaveController::KeepSlotsAside() {
+  const std::string text = Text("Games");
+  if (text.empty()) return;
+  // What can't be read here is kept by LoadSlots, whenever the slots are next read.
+  std::vector<std::string> records;
+  try {
+    records = MsgSender::DeserializeDataTexts(text).value_or(records);
+  } catch (const CodecError&) {
+    return;
+  }
+  for (std::size_t slot = 0; slot < std::min(records.size(), std::size_t{kSlots}); ++slot) {
+    try {
+      if (MsgSender::DeserializeData(records[slot]).value_or(MatchData()).empty) continue;
+    } catch (const CodecError&) {
+      continue;
+    }
+    static_cast<void>(platform::KeepAside(fmt::format("{}.slot{}", file.string(), slot), records[slot]));
+  }
+}
+
 void SaveController::StoreSlots(std::vector<MatchData> slots) {
   slots.resize(kSlots);
   Add("Games", MsgSender::Serialize(slots));

@@ -50,6 +50,9 @@ class SaveController : public Component {
   std::vector<MatchData> LoadSlots();
   /// Keeps the first kSlots records and fills up with empty ones.
   void StoreSlots(std::vector<MatchData> slots);
+  /// Keeps each saved match as a record that can't be read is kept, and leaves the slots as they are: for
+  /// a start on which the server no longer knows the account that the matches belong to.
+  void KeepSlotsAside();
 
  private:
   std::filesystem::path file;

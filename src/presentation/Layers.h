@@ -28,6 +28,7 @@ enum CanvasOrder : int {
   kTutorialCanvas = 20,
   kDialogCanvas = 30,
   kLoadingCanvas = 40,
+  kNoticeCanvas = 45,
   kBannerCanvas = 50,
 };
 

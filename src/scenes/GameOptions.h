@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/audio/Speakers.h"
 #include "platform/net/LanSettings.h"
@@ -20,6 +21,8 @@ struct GameOptions {
   std::shared_ptr<engine::Speakers> speakers = std::make_shared<engine::Speakers>();
   /// Switched off unless replaced.
   platform::LanSettings localNetwork;
+  /// Why the log could not be written in the data folder, if it couldn't.
+  std::error_code logFailure;
 };
 
 }  // namespace commonwood

@@ -5,6 +5,7 @@
 #include "match/MainController.h"
 #include "match/MobileStartUp.h"
 #include "menus/AudioController.h"
+#include "menus/Notices.h"
 #include "online/AndroidClient.h"
 #include "online/FirebaseController.h"
 #include "online/MsgSender.h"
@@ -16,6 +17,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/LocalNetwork.h"
+#include "scenes/startup/NoticeSheet.h"
 #include "scenes/startup/PushBanner.h"
 #include "scenes/startup/Stores.h"
 #include "scenes/startup/TitlePicture.h"
@@ -25,7 +27,8 @@ namespace {
 
 void AddClients(MainController& hub, const GameOptions& options) {
   platform::ConnectionSettings server{.url = options.serverUrl};
-  if (!server.url.empty()) server.key = platform::InstallationKey(App().dataFolder);
+  if (!server.url.empty()) server.key = platform::InstallationKey(App().dataFolder, &hub.accountLost);
+  if (hub.accountLost) hub.notices->NewPlayer();
 
   hub.androidClient = hub.Self().AddHiddenChild("AndroidClient");
   hub.androidClient->Add<AndroidClient>().service =
@@ -63,6 +66,9 @@ void BuildHub(Object& self, const GameOptions& options, const std::shared_ptr<Re
   hub.sounds->source = options.speakers;
   self.Add<MobileStartUp>().kit = std::make_unique<platform::LocalSocialKit>();
   hub.local = LocalNetworkTemplate(options.localNetwork);
+  // Before the first write, so that it hears if that fails.
+  hub.notices = BuildNoticeSheet(self);
+  if (options.logFailure) hub.notices->CannotSave(options.logFailure);
   AddClients(hub, options);
   AddStores(hub);
   AddOnScreenLog(hub);

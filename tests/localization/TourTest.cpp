@@ -4,6 +4,7 @@
 #include "localization/Translate.h"
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
+#include "menus/Notices.h"
 #include "menus/lobby/PlayerLeftPanel.h"
 #include "presentation/DinamicText.h"
 #include "presentation/InputController.h"
@@ -111,6 +112,17 @@ TEST_F(MenuTour, Messages) {
     Hub().ShowPushNotification(Translate::Text(title, kName), Translate::Text(body, kName));
     reader.Look("Banner");
     game.Run(6);
+  }
+
+  Notices& notices = *Hub().notices;
+  notices.NewPlayer();
+  reader.Look("NewPlayer");
+  game.Click("NoticeOK");
+  notices.CannotSave(std::make_error_code(std::errc::no_space_on_device));
+  reader.Look("CannotSave");
+  for (const std::errc cause : {std::errc::read_only_file_system, std::errc::io_error}) {
+    notices.reason->text = Notices::ReasonFor(std::make_error_code(cause));
+    reader.Look("CannotSave");
   }
 }
 

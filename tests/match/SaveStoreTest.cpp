@@ -2,6 +2,7 @@
 
 #include "SampleRecord.h"
 #include "driver/GameDriver.h"
+#include "driver/ServerProcess.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
@@ -62,6 +63,97 @@ TEST_F(SaveStore, UnreadableFileIsSetAsideAndAFailedWriteSaysSo) {
   remove(file);
   create_directories(file / "in the way");
   EXPECT_FALSE(store.SaveToFile());
+}
+
+TEST_F(SaveStore, AFailedWriteIsToldOnceOnScreenAndPlayGoesOn) {
+  Launch();
+  game->ToMainMenu();
+  Hub().friendId = "anna";
+  ASSERT_TRUE(Hub().saveController->SaveToFile());
+  game->Step(3);
+  EXPECT_FALSE(game->Sees("Notice"));
+
+  // A folder where the file should be stops root as well as anyone.
+  remove(file);
+  create_directories(file);
+  EXPECT_FALSE(Hub().saveController->SaveToFile());
+  game->WaitFor("Nothing can be saved", 5);
+  EXPECT_TRUE(game->Sees("The game's folder can't be written to."));
+
+  // It stops no click around it, in the menu or in a match, and only its own button closes it.
+  game->StartSoloMatch(1);
+  game->WaitFor("DrawOption");
+  EXPECT_TRUE(game->Sees("Nothing can be saved"));
+  game->Click("NoticeOK");
+  game->Step(3);
+  EXPECT_FALSE(game->Sees("Notice"));
+  EXPECT_FALSE(Hub().saveController->SaveToFile());
+  game->Run(1);
+  EXPECT_FALSE(game->Sees("Notice")) << "told once a run";
+}
+
+TEST(DamagedKey, IsToldOnceAndTheOldAccountsSlotsAreKeptAsideBeforeTheNewOneEmptiesThem) {
+  const driver::ServerProcess server;
+  const driver::TemporaryFolder folder;
+  const std::filesystem::path key = folder / "installation.key";
+  std::optional<driver::GameDriver> game;
+  const auto start = [&](const std::string& previousId) {
+    game.reset();
+    game.emplace(driver::Driver::Options{.dataFolder = folder.Path(), .serverUrl = server.Url(), .pace = 10});
+    game->ToMainMenu("Robin");
+    const bool known =
+        game->RunUntil([&] { return !Hub().friendId.empty() && Hub().friendId != previousId; }, 300);
+    if (!known) throw std::runtime_error("no player id\n" + server.Log());
+    game->Run(1);
+    return Hub().friendId;
+  };
+  const auto asideIds = [&folder] {
+    std::vector<int> ids;
+    for (int slot = 0; slot < SaveController::kSlots; ++slot) {
+      const auto text = platform::ReadFile(folder / fmt::format("Save_1.save.slot{}.unreadable", slot));
+      const auto record = text ? MsgSender::DeserializeData(*text) : std::nullopt;
+      ids.push_back(record ? record->ID : -1);
+    }
+    return ids;
+  };
+  const auto slotIds = [] {
+    std::vector<int> ids;
+    for (const MatchData& slot : Hub().saveController->LoadSlots()) ids.push_back(slot.empty ? -1 : slot.ID);
+    return ids;
+  };
+
+  // A first start without a key is an ordinary one, and so is the next.
+  const std::string id = start("");
+  EXPECT_FALSE(game->Sees("Notice"));
+  std::vector<MatchData> matches(SaveController::kSlots, SampleRecord());
+  for (int slot = 0; slot < SaveController::kSlots; ++slot) matches[slot].ID = 7 + slot;
+  Hub().saveController->StoreSlots(matches);
+  ASSERT_TRUE(Hub().saveController->SaveToFile());
+  EXPECT_EQ(start("x"), id);
+  EXPECT_FALSE(game->Sees("Notice"));
+  EXPECT_THAT(slotIds(), testing::ElementsAre(7, 8, 9));
+  EXPECT_THAT(asideIds(), testing::Each(-1));
+
+  // Cut in half, the key no longer proves the account.
+  const std::string whole = platform::ReadFile(key).value();
+  ASSERT_TRUE(platform::ReplaceFile(key, whole.substr(0, whole.size() / 2)));
+  EXPECT_NE(start(id), id);
+  EXPECT_TRUE(game->Sees("Playing as a new player"));
+  EXPECT_THAT(asideIds(), testing::ElementsAre(7, 8, 9));
+  game->Click("Play online");
+  EXPECT_TRUE(game->RunUntil(
+      [&] {
+        return slotIds() == std::vector{-1, -1, -1};
+      },
+      60))
+      << "the new account has no matches";
+  EXPECT_TRUE(game->Sees("Playing as a new player")) << "it waits for its button";
+
+  const std::string newId = Hub().friendId;
+  EXPECT_EQ(start("x"), newId);
+  EXPECT_FALSE(game->Sees("Notice"));
+  EXPECT_THAT(asideIds(), testing::ElementsAre(7, 8, 9));
+  EXPECT_FALSE(exists(folder / "Save_1.save.slot0.unreadable-2"));
 }
 
 TEST_F(SaveStore, ThereAreAlwaysThreeSlots) {

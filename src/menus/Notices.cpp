@@ -1,0 +1,61 @@
+#include "menus/Notices.h"
+
+#include <cerrno>
+
+namespace commonwood {
+
+std::string Notices::ReasonFor(std::error_code cause) {
+  switch (cause.value()) {
+    case ENOSPC:
+    case EDQUOT: return "The disk is full."_tr;
+    case EROFS:
+    case EACCES:
+    case EPERM: return "The game's folder is read-only."_tr;
+    default: return "The game's folder can't be written to."_tr;
+  }
+}
+
+void Notices::CannotSave(std::error_code cause) {
+  Tell({Kind::CannotSave, "Nothing can be saved"_tr, ReasonFor(cause),
+        "You can play on, but your settings and saved matches won't be kept on this device."_tr});
+}
+
+void Notices::NewPlayer() {
+  Tell({Kind::NewPlayer, "Playing as a new player"_tr,
+        "This device could no longer prove your old account: its key was damaged."_tr,
+        "You play as a new player now."_tr});
+}
+
+void Notices::Tell(Notice notice) {
+  if (!told.insert(notice.kind).second) return;
+  Log("Telling the player: {} {}", notice.title, notice.reason);
+  waiting.push_back(std::move(notice));
+}
+
+void Notices::Dismiss() {
+  showing = false;
+  if (sheet) sheet->SetActive(false);
+}
+
+void Notices::Update() {
+  std::optional<std::error_code> failure;
+  {
+    const std::scoped_lock lock(mutex);
+    failure = std::exchange(failedWrite, std::nullopt);
+  }
+  if (failure) CannotSave(*failure);
+  if (showing || waiting.empty() || !sheet) return;
+
+  const Notice next = std::move(waiting.front());
+  waiting.pop_front();
+  title->text = next.title;
+  reason->text = next.reason;
+  advice->text = next.advice;
+  for (std::size_t kind = 0; kind < icons.size(); ++kind) {
+    icons[kind]->SetActive(kind == static_cast<std::size_t>(next.kind));
+  }
+  sheet->SetActive(true);
+  showing = true;
+}
+
+}  // namespace commonwood

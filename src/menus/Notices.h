@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <system_error>
+
+#include "Prelude.h"
+#include "engine/ui/Text.h"
+#include "platform/Files.h"
+
+namespace commonwood {
+
+/// Tells the player what this device can't do for them: keep what they do, or prove their old account.
+/// Each notice is told once a run and stays until its button is pressed. It shows over every scene and
+/// never stops play: only its own sheet takes clicks.
+class Notices : public Component {
+ public:
+  enum class Kind { CannotSave, NewPlayer };
+
+  Link<Object> sheet;
+  Link<Text> title, reason, advice;
+  /// One for each Kind, beside the texts.
+  std::vector<Link<Object>> icons;
+
+  /// Nothing can be kept, for that cause: the first write that fails tells it.
+  void CannotSave(std::error_code cause);
+  /// The server no longer knows this device, which plays as a new player.
+  void NewPlayer();
+  /// The sheet's button. A notice told meanwhile comes next.
+  void Dismiss();
+
+  void Update() override;
+
+  /// The key of the text that tells why nothing can be kept.
+  static std::string ReasonFor(std::error_code cause);
+
+ private:
+  struct Notice {
+    Kind kind;
+    std::string title, reason, advice;
+  };
+
+  void Tell(Notice notice);
+
+  std::deque<Notice> waiting;
+  std::set<Kind> told;
+  bool showing = false;
+
+  std::mutex mutex;
+  std::optional<std::error_code> failedWrite;  ///< The tap may hear of it on any thread.
+  platform::WriteFailureTap tap{[this](const std::filesystem::path&, std::error_code error) {
+    const std::scoped_lock lock(mutex);
+    if (!failedWrite) failedWrite = error;
+  }};
+};
+
+}  // namespace commonwood
