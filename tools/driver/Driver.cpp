@@ -37,7 +37,7 @@ Object& Addressee(Object& object) {
 }  // namespace
 
 Driver::Driver(Options chosen) : options(std::move(chosen)) {
-  if (options.dataFolder.empty()) options.dataFolder = temporary.Path();
+  if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().Path();
   std::filesystem::create_directories(options.dataFolder);
   screen.size = options.screenSize;
   engine = std::make_unique<Engine>(screen, options.dataFolder, options.seed);

@@ -21,7 +21,7 @@ class Driver {
   struct Options {
     std::uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
-    /// A temporary one when empty.
+    /// A temporary one, which goes with the driver, when empty.
     std::filesystem::path dataFolder;
     /// For GameDriver: the server to connect to, if any.
     std::string serverUrl;
@@ -84,7 +84,8 @@ class Driver {
   void Point(PointerInput::Phase phase, Vec2 point);
   void ClickWhenPossible(const std::function<Object*()>& target, std::string_view name, float patience);
 
-  TemporaryFolder temporary;
+  /// Only made when no data folder is given: a process that is killed leaves it behind.
+  std::optional<TemporaryFolder> temporary;
   std::unique_ptr<Engine> engine;
   std::chrono::steady_clock::time_point frameStart;
   int failuresSeen = 0;
