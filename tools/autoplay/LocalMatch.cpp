@@ -72,7 +72,8 @@ LocalHost::LocalHost() {
     settings.port = FreePort(SOCK_STREAM);
     process.emplace(std::vector<std::string>{platform::ProgramFolder() / "commonwood-lan-host",
                                              "--lan-broadcast-port", std::to_string(settings.broadcastPort),
-                                             "--lan-port", std::to_string(settings.port)});
+                                             "--lan-port", std::to_string(settings.port), "--data-dir",
+                                             folder.Path()});
     // It prints its room's rows once the room is up.
     if (!process->ReadLine(30s).empty()) return;
   }

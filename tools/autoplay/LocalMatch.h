@@ -4,6 +4,7 @@
 
 #include "driver/ChildProcess.h"
 #include "driver/GameDriver.h"
+#include "driver/TemporaryFolder.h"
 #include "platform/net/LanSettings.h"
 
 namespace autoplay {
@@ -17,6 +18,8 @@ class LocalHost {
   platform::LanSettings settings{.broadcastAddress = "127.255.255.255"};
 
  private:
+  /// The host's data folder, which outlives it: it is killed, and can't clear up after itself.
+  driver::TemporaryFolder folder;
   std::optional<driver::ChildProcess> process;
 };
 

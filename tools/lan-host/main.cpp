@@ -20,8 +20,8 @@ std::string Rows() {
   return fmt::format("{}", fmt::join(rows, " "));
 }
 
-void Host(const platform::LanSettings& settings) {
-  driver::GameDriver game;
+void Host(const platform::LanSettings& settings, const std::filesystem::path& dataFolder) {
+  driver::GameDriver game({.dataFolder = dataFolder});
   game.ToMainMenu("Hazel");
   Hub().local = LocalNetworkTemplate(settings);
   game.Click("Local play");
@@ -50,9 +50,13 @@ int main(int argc, char** argv) try {
   app.add_option("--lan-broadcast", settings.broadcastAddress)->capture_default_str();
   app.add_option("--lan-broadcast-port", settings.broadcastPort)->capture_default_str();
   app.add_option("--lan-port", settings.port)->capture_default_str();
+  std::filesystem::path dataFolder;
+  app.add_option(
+      "--data-dir", dataFolder,
+      "For its settings and save file; a temporary one, which a killed host leaves behind, if none");
   CLI11_PARSE(app, argc, argv);
 
-  commonwood::Host(settings);
+  commonwood::Host(settings, dataFolder);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
