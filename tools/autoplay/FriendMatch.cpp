@@ -66,13 +66,17 @@ class FriendMatch {
     return *results.begin();
   }
 
-  /// Stops the devices, and gives the place where their folders and the server's log now are.
-  std::filesystem::path KeepEvidence() {
+  /// Stops the devices, and gives the place where their folders and the server's log are kept, if they are.
+  std::optional<std::filesystem::path> KeepEvidence() {
     for (Human& human : humans) human.process.reset();
-    const auto kept = folder.Path().string() + "-failed";
+    if (options.keepFailed.empty()) return std::nullopt;
     std::ignore = platform::ReplaceFile(folder / "server.log", server.Log());
+    const std::string name = fmt::format("friend-match-{}", options.seed);
+    std::filesystem::path kept = options.keepFailed / name;
+    for (int n = 2; std::filesystem::exists(kept); ++n)
+      kept = options.keepFailed / fmt::format("{}-{}", name, n);
     std::filesystem::copy(folder.Path(), kept, std::filesystem::copy_options::recursive);
-    return kept;
+    return std::filesystem::absolute(kept);
   }
 
   std::vector<std::string> inflicted;
@@ -103,6 +107,8 @@ class FriendMatch {
   /// The devices bound every wait of their own, so this one ends too.
   void ListenUntil(const std::function<bool()>& condition) {
     while (!condition()) {
+      // Else the devices would only give up on it minutes later.
+      if (!serverDown && server.Process().HasEnded()) throw std::runtime_error("the server has crashed");
       for (Human& human : humans) {
         if (!human.process) continue;
         const bool ended = human.process->HasEnded();
@@ -143,8 +149,10 @@ class FriendMatch {
   void Inflict(Fault fault) {
     if (fault == Fault::Restart) {
       server.Kill();
+      serverDown = true;
       Dawdle();
       server.Start();
+      serverDown = false;
       return Note("server killed");
     }
     Human& victim =
@@ -167,6 +175,8 @@ class FriendMatch {
   engine::Random chance;
   driver::TemporaryFolder folder;
   driver::ServerProcess server;
+  /// Killed on purpose.
+  bool serverDown = false;
   std::deque<Human> humans;  ///< The owner first.
   /// By the version from which each is due.
   std::multimap<int, Fault> plan;
@@ -183,7 +193,7 @@ bool PlayFriendMatch(const FriendMatchOptions& options) {
     report["result"] = match.Play();
   } catch (const std::runtime_error& failure) {
     report["failure"] = failure.what();
-    report["logs"] = match.KeepEvidence();
+    if (const auto kept = match.KeepEvidence()) report["logs"] = *kept;
   }
   report["faults"] = match.inflicted;
   fmt::print("{}\n", report.dump());

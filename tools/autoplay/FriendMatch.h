@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -23,6 +24,8 @@ struct FriendMatchOptions {
   /// Real seconds until the server gives up on a device that has gone. The others must never take as long.
   float abandonAfter = 15;
   std::set<Fault> faults;
+  /// Where a failed match leaves its devices' folders and the server's log; nowhere when empty.
+  std::filesystem::path keepFailed;
 };
 
 /// Plays a friend match with a process for each device and the real server, and prints a JSON line about it.

@@ -78,6 +78,11 @@ void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& matc
       ->check(CLI::PositiveNumber);
   command.add_option("--abandon-after", match.abandonAfter,
                      "Real seconds that the server waits for a device that has gone");
+  command
+      .add_option("--keep-failed", match.keepFailed,
+                  "Where a failed friend match leaves its devices' folders and the server's log")
+      ->check(CLI::ExistingDirectory)
+      ->needs(humans);
 }
 
 /// How a friend match starts each of its devices.
