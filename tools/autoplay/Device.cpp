@@ -24,6 +24,10 @@ using RealClock = std::chrono::steady_clock;
 
 /// Other processes take real time however quick this clock is, so all patience here is in real time.
 constexpr std::chrono::seconds kPatience{180};
+/// Game seconds in which a player's hand finds the next button.
+constexpr float kAtOnce = 1;
+/// Game seconds that the game may take to quit, sending a turn that is on its way first.
+constexpr float kQuitting = 30;
 
 void Tell(const std::string& line) {
   fmt::print("{}\n", line);
@@ -48,7 +52,8 @@ class Device {
     Hub().turnStarting.AddListener(tap, [this] { CheckTurn(); });
   }
 
-  void Play() {
+  /// The version of the turn that it had ended when it quit, if it did.
+  std::optional<int> Play() {
     const bool newcomer = Hub().friendId.empty();
     Await("the server", [] { return Server().connected(); });
     game.ToMainMenu(options.nickname);
@@ -60,11 +65,11 @@ class Device {
       Await("the match", [] { return Slot().ID >= 0; });
       Tell("seated");
     } else if (Slot().empty) {
-      return;  // Killed in the moment after the result.
+      return std::nullopt;  // Killed in the moment after the result.
     } else {
       Resume();
     }
-    PlayToTheEnd();
+    return PlayToTheEnd();
   }
 
  private:
@@ -140,16 +145,20 @@ class Device {
         });
   }
 
-  void PlayToTheEnd() {
+  std::optional<int> PlayToTheEnd() {
     const driver::MatchChecks& checks = driver::MatchChecks::Attach();
     const auto player = driver::MakeAutoplayer(options.player, game, options.seed);
     Await(
-        "the next turn", [] { return Hub().online.over; },
+        "the next turn", [this] { return Hub().online.over || QuitIsDue(); },
         [&] {
           player->Act();
           Expect(Hub().inMultiplayer, "the match was left");
           Expect(checks.faults.empty(), checks.faults.empty() ? "" : checks.faults.front());
         });
+    if (!Hub().online.over) {
+      Quit();
+      return ownTurn;
+    }
     const Player* winner = Hub().playerController->GetWinner();
     Tell(fmt::format("result {} at version {}", winner ? winner->nombre + " wins" : "draw", Hub().version));
 
@@ -160,14 +169,33 @@ class Device {
     Expect(result.image->picture == due, "the wrong result is shown");
     Expect(Slot().empty, "the slot is still taken");
     CheckState();
+    return std::nullopt;
+  }
+
+  /// The seat's own turn has just been ended, and its record not yet sent.
+  bool QuitIsDue() const {
+    const MainController& hub = Hub();
+    return options.quitFrom >= 0 && ownTurn >= options.quitFrom && hub.IsLocal() && hub.version == ownTurn &&
+           hub.GamegUIController && hub.GamegUIController->turnOver;
+  }
+
+  /// By the match's menu button and the pause menu's Quit, until the game has quit.
+  void Quit() {
+    game.Click("MenuButton", kAtOnce);
+    game.Click("QuitButton", kAtOnce);
+    Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting),
+           fmt::format("the pause menu's Quit didn't quit the game within {} s", kQuitting));
   }
 
   void CheckTurn() {
     CheckState();
     const MainController& hub = Hub();
     if (hub.IsLocal() || (hub.ImOwner() && hub.playerController->GetCurrentPlayer().isBot)) {
-      Expect(std::exchange(lastPlayed, hub.version) != hub.version, "the turn starts a second time");
+      Expect(std::exchange(lastPlayed, hub.version) != hub.version,
+             hub.version == options.played ? "the turn that it had ended before it quit starts again"
+                                           : "the turn starts a second time");
     }
+    if (hub.IsLocal()) ownTurn = hub.version;
     lastProgress = RealClock::now();
     Tell(fmt::format("turn {}", hub.version));
   }
@@ -186,7 +214,9 @@ class Device {
   driver::GameDriver game;
   ServerTap& tap;
   RealClock::time_point lastProgress;
-  int lastPlayed = -1;
+  /// The version at which the last turn that this device played started, be it before it quit.
+  int lastPlayed = options.played;
+  int ownTurn = -1;
   /// Starting over from the record would hide the very faults that this is looking for.
   platform::LogTap outOfStep{[](platform::LogLevel, std::string_view line) {
     if (line.starts_with("Out of step") || line.starts_with("Dropped")) Tell(fmt::format("failed: {}", line));
@@ -199,8 +229,9 @@ void PlayOnDevice(const DeviceOptions& options) {
   std::filesystem::create_directories(options.dataFolder);
   platform::LogToFile(options.dataFolder / "game.log");
   try {
-    Device(options).Play();
-    Tell("done");
+    // The game quits as the real one does: its engine goes, and tells every component first.
+    const std::optional<int> quitAfter = Device(options).Play();
+    Tell(quitAfter ? fmt::format("quit {}", *quitAfter) : "done");
   } catch (const std::exception& failure) {
     Tell(fmt::format("failed: {}", failure.what()));
   }

@@ -18,13 +18,17 @@ struct DeviceOptions {
   int bots = 0;
   /// The server's match events arrive late, out of order and some of them twice.
   bool unreliable = false;
+  /// From this version on, it leaves by the pause menu's Quit right after it has ended a turn of its own.
+  int quitFrom = -1;
+  /// The version of the turn that it had ended when it last quit: it must never play that one again.
+  int played = -1;
 };
 
 /// Plays one human's part in a friend match by clicks, from the title picture to the result; on a data folder
 /// that has been used before it resumes from the saved slot.
 ///
-/// It tells its progress in lines: "id ID", "seated", "turn VERSION", "result TEXT", and "done" or "failed:
-/// WHY".
+/// It tells its progress in lines: "id ID", "seated", "turn VERSION", "result TEXT", and "done", "quit
+/// VERSION" (of the turn that it had ended) or "failed: WHY".
 void PlayOnDevice(const DeviceOptions& options);
 
 }  // namespace autoplay

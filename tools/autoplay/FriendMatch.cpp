@@ -18,6 +18,8 @@ using RealClock = std::chrono::steady_clock;
 constexpr float kTurnSeconds = 25;
 /// About as many as a short match has.
 constexpr int kRounds = 18;
+/// Each due within the first half of a short match, so that it comes to pass.
+constexpr int kQuits = 2;
 
 struct Human {
   std::string nickname;
@@ -25,6 +27,12 @@ struct Human {
   std::string id, result;
   bool seated = false;
   bool gone = false;
+  /// The process started so many times.
+  int launches = 0;
+  /// The versions from which the device is to quit after a turn of its own, soonest first.
+  std::deque<int> quits;
+  /// The version of the turn that it had ended when it last quit, which it must not play again.
+  int played = -1;
 };
 
 class FriendMatch {
@@ -33,8 +41,14 @@ class FriendMatch {
       : options(options), chance(options.seed), server(ServerOptions()) {
     for (int i = 0; i < options.humans; ++i)
       humans.emplace_back().nickname = std::array{"Anna", "Ben", "Cleo", "Dan"}.at(i);
+    for (int i = 0; options.faults.contains(Fault::Quit) && i < kQuits; ++i) {
+      humans[chance.Int(0, options.humans)].quits.push_back(chance.Int(0, kRounds * options.seats / 2));
+    }
+    for (Human& human : humans) std::ranges::sort(human.quits);
     for (const Fault fault : options.faults) {
-      const int times = fault == Fault::Delay ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
+      // Delays are the network's, and a device quits by itself.
+      const bool fromHere = fault != Fault::Delay && fault != Fault::Quit;
+      const int times = !fromHere ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
       for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, kRounds * options.seats), fault);
     }
   }
@@ -97,11 +111,14 @@ class FriendMatch {
                                         folder / human.nickname,
                                         server.Url()};
     if (options.faults.contains(Fault::Delay)) command.emplace_back("--unreliable");
+    if (!human.quits.empty()) command.push_back("--quit-from=" + std::to_string(human.quits.front()));
+    if (human.played >= 0) command.push_back("--played=" + std::to_string(human.played));
     if (&human == &humans.front()) {
       command.push_back("--bots=" + std::to_string(options.seats - options.humans));
       for (const Human& guest : humans | std::views::drop(1)) command.push_back("--guest=" + guest.id);
     }
     human.process.emplace(command);
+    ++human.launches;
   }
 
   /// The devices bound every wait of their own, so this one ends too.
@@ -112,8 +129,11 @@ class FriendMatch {
       for (Human& human : humans) {
         if (!human.process) continue;
         const bool ended = human.process->HasEnded();
+        const int launch = human.launches;
         Listen(human);
-        if (ended && human.process) throw std::runtime_error(human.nickname + " has crashed");
+        // One that has quit is running again.
+        if (ended && human.process && human.launches == launch)
+          throw std::runtime_error(human.nickname + " has crashed");
       }
       std::this_thread::sleep_for(2ms);
     }
@@ -133,6 +153,12 @@ class FriendMatch {
       } else if (line == "done") {
         if (human.process->Wait() > 0) throw std::runtime_error(human.nickname + " has failed on quitting");
         human.process.reset();
+      } else if (line.starts_with("quit ")) {
+        if (human.process->Wait() != 0) throw std::runtime_error(human.nickname + " has failed on quitting");
+        human.played = std::stoi(rest);
+        std::erase_if(human.quits, [&human](int due) { return due <= human.played; });
+        inflicted.push_back(fmt::format("{} quit on ending the turn at {}", human.nickname, human.played));
+        Launch(human);
       } else {
         throw std::runtime_error(human.nickname + ' ' + line);
       }

@@ -12,6 +12,7 @@ enum class Fault {
   Delay,    ///< Events are delayed and doubled.
   Guest,    ///< A guest goes for good.
   Owner,    ///< The owner goes for good.
+  Quit,     ///< A device leaves by the pause menu's Quit right after it ends a turn, and is started again.
 };
 
 struct FriendMatchOptions {

@@ -57,8 +57,9 @@ bool PlayLocalMatch(const Options& options, std::uint64_t seed) {
 
 void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& match) {
   using enum autoplay::Fault;
-  const std::map<std::string, autoplay::Fault> faults = {
-      {"kill", Kill}, {"restart", Restart}, {"delay", Delay}, {"guest", Guest}, {"owner", Owner}};
+  const std::map<std::string, autoplay::Fault> faults = {{"kill", Kill},   {"restart", Restart},
+                                                         {"delay", Delay}, {"guest", Guest},
+                                                         {"owner", Owner}, {"quit", Quit}};
   auto* humans =
       command
           .add_option("--humans", match.humans, "Play friend matches: a process for each human, and a server")
@@ -68,7 +69,8 @@ void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& matc
       .add_option("--faults", match.faults,
                   "kill: devices are killed and resume; restart: so is the server; delay: events come late "
                   "and twice; "
-                  "guest, owner: that device goes for good")
+                  "guest, owner: that device goes for good; quit: a device leaves by the pause menu's Quit "
+                  "right after it ends a turn, and is started again")
       ->transform(CLI::CheckedTransformer(faults).description(""))
       ->delimiter(',')
       ->type_name("LIST")
@@ -94,6 +96,8 @@ CLI::App& AddDeviceCommand(CLI::App& command, autoplay::DeviceOptions& device) {
   inner.add_option("--guest", device.guests);
   inner.add_option("--bots", device.bots);
   inner.add_flag("--unreliable", device.unreliable);
+  inner.add_option("--quit-from", device.quitFrom);
+  inner.add_option("--played", device.played);
   return inner;
 }
 
@@ -134,6 +138,9 @@ int main(int argc, char** argv) try {
   }
   match.seats = std::max(options.seats, match.humans);
   match.player = command.count("--player") > 0 ? options.player : "careful";
+  // The bot ends its turns without a click, and so at once.
+  if (match.faults.contains(autoplay::Fault::Quit) && match.player == "bot")
+    throw CLI::ValidationError("--faults", "quit needs a player who clicks: careful or monkey");
   if (options.log) platform::LogToTerminal();
 
   bool sound = true;
