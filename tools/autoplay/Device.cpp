@@ -189,6 +189,7 @@ class Device {
 
   void CheckTurn() {
     CheckState();
+    CheckHandOver();
     const MainController& hub = Hub();
     if (hub.IsLocal() || (hub.ImOwner() && hub.playerController->GetCurrentPlayer().isBot)) {
       Expect(std::exchange(lastPlayed, hub.version) != hub.version,
@@ -198,6 +199,23 @@ class Device {
     if (hub.IsLocal()) ownTurn = hub.version;
     lastProgress = RealClock::now();
     Tell(fmt::format("turn {}", hub.version));
+  }
+
+  /// A version on the server is one turn: its record gives the turn to the seat after the one that the
+  /// version before gave it to.
+  void CheckHandOver() {
+    const int version = Hub().version;
+    const auto before = tap.records.find(version - 1);
+    if (version < 1 || before == tap.records.end()) return;
+    const auto turnOf = [](const std::string& text) {
+      const MatchData record = MsgSender::DeserializeData(text).value();
+      const Player* seat = record.FindSeat(record.currentPlayer);
+      return std::pair(seat ? seat->turno : -1, static_cast<int>(record.players.size()));
+    };
+    const auto [last, seats] = turnOf(before->second);
+    const int now = turnOf(tap.records.at(version)).first;
+    Expect(last >= 0 && now == (last + 1) % seats,
+           fmt::format("the turn goes from the seat in place {} to the one in place {}", last, now));
   }
 
   void CheckState() {
