@@ -159,8 +159,7 @@ class Device {
       Quit();
       return ownTurn;
     }
-    const Player* winner = Hub().playerController->GetWinner();
-    Tell(fmt::format("result {} at version {}", winner ? winner->nombre + " wins" : "draw", Hub().version));
+    const Player* winner = TellResult();
 
     const Object& panel = *Hub().GamegUIController->victoryPanel;
     Await("the result", [&] { return panel.IsShown(); });
@@ -170,6 +169,12 @@ class Device {
     Expect(Slot().empty, "the slot is still taken");
     CheckState();
     return std::nullopt;
+  }
+
+  const Player* TellResult() {
+    const Player* winner = Hub().playerController->GetWinner();
+    Tell(fmt::format("result {} at version {}", winner ? winner->nombre + " wins" : "draw", Hub().version));
+    return winner;
   }
 
   /// The seat's own turn has just been ended, and its record not yet sent.
@@ -185,6 +190,8 @@ class Device {
     game.Click("QuitButton", kAtOnce);
     Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting),
            fmt::format("the pause menu's Quit didn't quit the game within {} s", kQuitting));
+    // The turn was the last, and its record has come back: the slot is gone, and so is the result.
+    if (Hub().online.over) TellResult();
   }
 
   void CheckTurn() {
