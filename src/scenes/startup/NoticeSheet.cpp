@@ -23,28 +23,14 @@ Notices& BuildNoticeSheet(Object& parent) {
                     .Size(52, 52)
                     .Holding({Icon("warning", 28, kAccent).Into(notices.icons),
                               Icon("person", 28, kAccent).Into(notices.icons)});
-  Widget texts = Column({
-                            Label("")
-                                .FontSize(kTextSize)
-                                .Width(kTextWidth)
-                                .TextAlign(Align::Start)
-                                .Ink(kDeepGreen)
-                                .Into(notices.title),
-                            Label("")
-                                .FontSize(kNoteSize)
-                                .Width(kTextWidth)
-                                .TextAlign(Align::Start)
-                                .Ink(kSoftInk)
-                                .Into(notices.reason),
-                            Label("")
-                                .FontSize(kNoteSize)
-                                .Width(kTextWidth)
-                                .TextAlign(Align::Start)
-                                .Ink(kSoftInk)
-                                .Into(notices.advice),
-                        })
-                     .Spacing(2)
-                     .Aligned(Align::Start, Align::Start);
+  const auto line = [](float size, Color ink, Link<Text>& into) {
+    return Label("").FontSize(size).Width(kTextWidth).TextAlign(Align::Start).Ink(ink).Into(into);
+  };
+  Widget texts =
+      Column({line(kTextSize, kDeepGreen, notices.title), line(kNoteSize, kSoftInk, notices.reason),
+              line(kNoteSize, kSoftInk, notices.advice)})
+          .Spacing(2)
+          .Aligned(Align::Start, Align::Start);
   Widget ok = PlainButton("OK"_tr, [&notices] { notices.Dismiss(); }).Named("NoticeOK").Width(110);
   Paper({Row({std::move(seal), std::move(texts), std::move(ok)}).Spacing(16)})
       .Padding(18, 12)
