@@ -9,6 +9,7 @@
 #include "driver/ChildProcess.h"
 #include "driver/GameDriver.h"
 #include "driver/LogCapture.h"
+#include "driver/TemporaryFolder.h"
 #include "engine/ui/InputField.h"
 #include "match/MainController.h"
 #include "menus/MenuGuiController.h"
@@ -84,8 +85,11 @@ class LocalNetwork : public testing::Test {
 };
 
 TEST_F(LocalNetwork, AnotherProcessIsFoundJoinedTalkedToAndLeft) {
+  // The host is killed below, so its folder is ours to take away.
+  const driver::TemporaryFolder hostFolder;
   driver::ChildProcess host({ProgramFolder() / "commonwood-lan-host", "--lan-broadcast-port",
-                             std::to_string(udp.number), "--lan-port", std::to_string(tcp.number)});
+                             std::to_string(udp.number), "--lan-port", std::to_string(tcp.number),
+                             "--data-dir", hostFolder.Path()});
   const auto hostShows = [&host](const std::string& rows) {
     std::string line;
     do line = host.ReadLine();
