@@ -6,6 +6,7 @@
 #include "match/SaveController.h"
 #include "menus/AudioController.h"
 #include "menus/MenuGuiController.h"
+#include "menus/Notices.h"
 #include "online/MultiplayerController.h"
 #include "online/SocketsController.h"
 #include "platform/Assets.h"
@@ -25,6 +26,8 @@ constexpr size_t kLogLimit = 16'000;
 constexpr double kLeavingWait = 10;
 /// How much faster the end of a turn plays out behind "Sending your turn…".
 constexpr float kHurry = 4;
+/// And when the server can't be reached, so that the player waits only until the turn is kept on the device.
+constexpr float kRush = 16;
 
 }  // namespace
 
@@ -62,10 +65,9 @@ void MainController::Start() {
 }
 
 void MainController::Update() {
-  const bool reachable = SocketsController::instance && Server().connected();
-  (reachable ? connectedAct : disconnected).Invoke();
+  (ServerReachable() ? connectedAct : disconnected).Invoke();
   // Checked here rather than in a routine, which leaving the match, or starting it over, would stop.
-  if (leaving && (!TurnOnItsWay() || Time().unscaledNow >= leaveBy)) FinishLeaving();
+  if (leaving && (!TurnOnItsWay() || TurnLeftWithDevice() || Time().unscaledNow >= leaveBy)) FinishLeaving();
 }
 
 void MainController::OnApplicationFocus(bool focused) {
@@ -122,17 +124,30 @@ void MainController::BackToMainmenu(bool error) {
 void MainController::LetGoOfMatch(std::function<void()> leave) {
   const bool waiting = bool(leaving);
   leaving = std::move(leave);
-  if (waiting || !TurnOnItsWay()) return FinishLeaving();
+  if (waiting || !TurnOnItsWay() || TurnLeftWithDevice()) return FinishLeaving();
 
-  Log("Sending the turn of match {} before leaving it", matchId);
   leaveBy = Time().unscaledNow + kLeavingWait;
+  if (!ServerReachable()) {
+    Log("Keeping the turn of match {} on this device before leaving it", matchId);
+    Time().timeScale = kRush;
+    return;
+  }
+  Log("Sending the turn of match {} before leaving it", matchId);
   // After the pause menu has gone, which sets the pace back as it goes.
   if (GamegUIController) GamegUIController->ShowSending();
   Time().timeScale = kHurry;
 }
 
+bool MainController::ServerReachable() const { return SocketsController::instance && Server().connected(); }
+
+bool MainController::TurnLeftWithDevice() const { return online.unconfirmed && !ServerReachable(); }
+
 void MainController::FinishLeaving() {
-  if (TurnOnItsWay()) LogWarning("Left match {} before the server had its turn", matchId);
+  if (TurnOnItsWay()) {
+    LogWarning("Left match {} before the server had its turn", matchId);
+    // The record is kept, and goes with the next connection or the next opening of the match.
+    if (online.unconfirmed && notices) notices->TurnKept();
+  }
   Time().timeScale = 1;
   std::exchange(leaving, {})();
 }

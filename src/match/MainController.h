@@ -118,6 +118,8 @@ class MainController : public Component {
   void LetGoOfMatch(std::function<void()> leave);
   /// From the end of a turn that this device played until its record has come back from the server.
   bool TurnOnItsWay() const;
+  /// The socket server is connected.
+  bool ServerReachable() const;
   /// Forgets the match.
   void ClearAll();
 
@@ -237,6 +239,9 @@ class MainController : public Component {
   void ProcessParticipants(const std::optional<std::vector<std::string>>& ids);
   void ProcessDataNodeJsAction(int recordVersion, const std::string& data, const std::string& sender,
                                const std::string& owner);
+  /// Sends again the turns that this device ended and the server may not have, but that of the match being
+  /// played, which its poll sends. For a connection that has just been made.
+  void SendUnsentTurns();
 
   // Applying a received record.
 
@@ -343,6 +348,10 @@ class MainController : public Component {
 
   Routine AskForMatchId(std::string data, std::vector<std::string> humans);
   void SendUpload();
+  /// The turn on its way has been kept on the device, but the server can't be reached to take it.
+  bool TurnLeftWithDevice() const;
+  /// A record has come from the server: a turn kept for its match is either in it or too late.
+  void SettleUnsentTurn(int recordVersion, const std::string& data);
   void Poll();
   /// Starts the current seat's turn if it has fallen to this device since the last record.
   bool StartDueTurn();

@@ -4,6 +4,8 @@
 #include "board/PlayerController.h"
 #include "match/MainController.h"
 #include "match/RecordChanges.h"
+#include "match/SaveController.h"
+#include "menus/Notices.h"
 #include "online/MsgSender.h"
 #include "online/SocketsController.h"
 #include "presentation/InGameGuiController.h"
@@ -61,6 +63,9 @@ void MainController::UploadRecord() {
   std::string data = MsgSender::Serialize(*GenerateGameData());
   online.unconfirmed = {std::move(data), currentPlayer, ++version};
   online.silence = 0;
+  // Kept before it goes: a device that is left without a connection, or killed, sends it when it can.
+  saveController->KeepUnsent(matchId, *online.unconfirmed);
+  saveController->SaveToFile();
   SendUpload();
 }
 
@@ -128,9 +133,14 @@ bool MainController::StartDueTurn() {
 void MainController::ProcessDataNodeJsAction(int recordVersion, const std::string& data,
                                              const std::string& sender, const std::string& owner) {
   Log("version: {} turno: {}", recordVersion, sender);
+  if (recordVersion >= 0) SettleUnsentTurn(recordVersion, data);
   if (!online.listening || online.over || matchId == -1) return;
   if (data.empty() && recordVersion < 0) {
     LogWarning("The server no longer keeps match {} for this player", matchId);
+    if (saveController->ForgetUnsent(matchId)) {
+      if (notices) notices->TurnNotSent();
+      saveController->SaveToFile();
+    }
     return BackToMainmenu(true);
   }
   std::optional<MatchData> record = ReadRecord(data);
@@ -152,6 +162,37 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
              (!online.unconfirmed || recordVersion >= online.unconfirmed->version)) {
     procesando = StartRoutine(FollowRecord(recordVersion, std::move(*record)));
   }
+}
+
+// Turns that the server may not have yet.
+
+void MainController::SendUnsentTurns() {
+  // The poll sends the match's own; and the refusal of another's would read as the end of this one.
+  if (inMultiplayer) return;
+  for (const auto& [match, turn] : saveController->UnsentTurns()) {
+    Log("Sending the turn kept for match {}", match);
+    Server().UpdateMatch(turn.data, turn.turno, turn.version, match);
+  }
+}
+
+void MainController::SettleUnsentTurn(int recordVersion, const std::string& data) {
+  const std::map<int, OnlineMatch::Upload> turns = saveController->UnsentTurns();
+  if (turns.empty()) return;
+  int match = -1;
+  try {
+    match = MsgSender::DeserializeData(data).value_or(MatchData()).ID;
+  } catch (const CodecError&) {
+    return;
+  }
+  const auto kept = turns.find(match);
+  if (kept == turns.end() || recordVersion < kept->second.version) return;
+  // While its seat is in the match, no device but this one can have made that version.
+  if (recordVersion == kept->second.version && data != kept->second.data) {
+    LogWarning("Match {} went on without the turn that this device had kept for it", match);
+    if (notices) notices->TurnNotSent();
+  }
+  saveController->ForgetUnsent(match);
+  saveController->SaveToFile();
 }
 
 Routine MainController::FinishSetUp(MatchData record) {

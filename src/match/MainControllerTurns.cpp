@@ -2,6 +2,7 @@
 #include "board/cards/Card.h"
 #include "board/cards/OrderCards.h"
 #include "match/MainController.h"
+#include "match/SaveController.h"
 #include "online/TextValues.h"
 #include "presentation/InGameGuiController.h"
 #include "presentation/InputController.h"
@@ -58,7 +59,11 @@ Routine MainController::WaitingReady() {
   } else if (!inMultiplayer) {
     ResumeOffline();
   }
-  // A resumed online match gets its record from the poll.
+  // A resumed online match gets its record from the poll, which first sends a turn that was kept for it.
+  if (inMultiplayer && restart) {
+    const std::map<int, OnlineMatch::Upload> kept = saveController->UnsentTurns();
+    if (const auto turn = kept.find(matchId); turn != kept.end()) online.unconfirmed = turn->second;
+  }
   if (inMultiplayer) StartRoutine(FriendGameUpdate());
 }
 

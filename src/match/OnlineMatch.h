@@ -21,7 +21,8 @@ struct OnlineMatch {
   bool turnTaken = false;
   /// The result is on show.
   bool over = false;
-  /// Sent again at every poll until a record at least as new has come back.
+  /// Sent again at every poll until a record at least as new has come back. It is kept on the device too
+  /// (SaveController::KeepUnsent), so that neither leaving nor a crash loses it.
   std::optional<Upload> unconfirmed;
   /// Seconds spent waiting for something that the server owes.
   float silence = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "Prelude.h"
 #include "match/MatchData.h"
+#include "match/OnlineMatch.h"
 #include "match/SaveData.h"
 
 namespace commonwood {
@@ -13,6 +15,7 @@ namespace commonwood {
 class SaveController : public Component {
  public:
   static constexpr int kSlots = 3;
+  static constexpr const char* kUnsent = "Unsent";
   static inline Link<SaveController> instance;
 
   SaveData gameData;
@@ -54,7 +57,18 @@ class SaveController : public Component {
   /// a start on which the server no longer knows the account that the matches belong to.
   void KeepSlotsAside();
 
+  /// The turns that this device has sent and the server may not have yet, by match id: one a match, under
+  /// "Unsent". Text that can't be read is kept as "Save_1.save.Unsent.unreadable" and gives no turn.
+  std::map<int, OnlineMatch::Upload> UnsentTurns();
+  bool HasUnsentTurns() const { return Exist(kUnsent); }
+  /// Replaces what is kept for that match. Like every change, it reaches the file with SaveToFile.
+  void KeepUnsent(int match, const OnlineMatch::Upload& upload);
+  /// False when nothing was kept for it.
+  bool ForgetUnsent(int match);
+
  private:
+  void StoreUnsent(const std::map<int, OnlineMatch::Upload>& turns);
+
   std::filesystem::path file;
   bool unreadFileInTheWay = false;
 };

@@ -26,6 +26,18 @@ void Notices::NewPlayer() {
         "You play as a new player now."_tr});
 }
 
+void Notices::TurnKept() {
+  Tell({Kind::TurnKept, "Your turn is kept"_tr,
+        "The server can't be reached, so your turn waits on this device."_tr,
+        "It will be sent when the connection is back."_tr});
+}
+
+void Notices::TurnNotSent() {
+  Tell({Kind::TurnNotSent, "Your turn could not be sent in time"_tr,
+        "The match went on without the turn that waited on this device."_tr,
+        "It has been dropped, and the match goes on from where it stands."_tr});
+}
+
 void Notices::Tell(Notice notice) {
   if (!told.insert(notice.kind).second) return;
   Log("Telling the player: {} {}", notice.title, notice.reason);

@@ -12,12 +12,13 @@
 
 namespace commonwood {
 
-/// Tells the player what this device can't do for them: keep what they do, or prove their old account.
+/// Tells the player what this device can't do for them: keep what they do, prove their old account, or
+/// send their turn at once.
 /// Each notice is told once a run and stays until its button is pressed. It shows over every scene and
 /// never stops play: only its own sheet takes clicks.
 class Notices : public Component {
  public:
-  enum class Kind { CannotSave, NewPlayer };
+  enum class Kind { CannotSave, NewPlayer, TurnKept, TurnNotSent };
 
   Link<Object> sheet;
   Link<Text> title, reason, advice;
@@ -28,6 +29,10 @@ class Notices : public Component {
   void CannotSave(std::error_code cause);
   /// The server no longer knows this device, which plays as a new player.
   void NewPlayer();
+  /// A turn that the server couldn't take before the player left waits on this device.
+  void TurnKept();
+  /// A turn that waited on this device came too late: the match went on without it.
+  void TurnNotSent();
   /// The sheet's button. A notice told meanwhile comes next.
   void Dismiss();
 

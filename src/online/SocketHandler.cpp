@@ -53,7 +53,10 @@ void TakePlayerId(const std::string& id) {
 // The account
 
 void OnConnected(const Payload&) {
-  if (!Hub().friendId.empty()) return RegisterPushToken();
+  if (!Hub().friendId.empty()) {
+    Hub().SendUnsentTurns();
+    return RegisterPushToken();
+  }
   if (Hub().gUIController && !Menu().nickname.empty()) Server().SetNickname(Menu().nickname);
 }
 
@@ -241,6 +244,8 @@ bool AwaitingId() { return Hub().matchId == -1 && (InRoom() || Hub().inMultiplay
 bool OwnerAwaitingId() { return AwaitingId() && Hub().inMultiplayer && Hub().ImOwner(); }
 bool GuestAwaitingId() { return AwaitingId() && !Hub().ImOwner(); }
 bool InMatch() { return Hub().online.listening; }
+/// Records also settle the turns that this device keeps for the server.
+bool MatchOrTurnKept() { return InMatch() || Hub().saveController->HasUnsentTurns(); }
 bool PushReady() { return bool(FirebaseController::instance); }
 
 struct Route {
@@ -268,7 +273,7 @@ constexpr Route kRoutes[] = {
     {"FriendsRequest", OnFriendsRequest, InMenu},
     {"FriendsPending", OnFriendsPending, InMenu},
     {"CheckBots", OnCheckBots, InMatch},
-    {"Match", OnMatch, InMatch},
+    {"Match", OnMatch, MatchOrTurnKept},
     {"Matches", OnAllMatches, InMenu},
     {"MatchesEnd", OnAllMatchesEnd, InMenu},
     {"NewMatch", OnNewMatch, OwnerAwaitingId},

@@ -8,10 +8,13 @@
 #include "driver/GameDriver.h"
 #include "driver/LogCapture.h"
 #include "driver/RecordMismatch.h"
+#include "driver/ServerProcess.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
+#include "menus/Notices.h"
 #include "online/MsgSender.h"
 #include "online/ServerEvents.h"
+#include "online/SocketsController.h"
 #include "online/TextValues.h"
 #include "presentation/InGameGuiController.h"
 #include "rules/Game.h"
@@ -22,8 +25,16 @@ namespace {
 /// This device is Ben's. It has resumed match 7, which Anna owns, and waits for the record.
 class OnlineMatchTest : public testing::Test {
  protected:
+  /// With `connected`, the device is connected to a real server, whose answers it never hears: the test
+  /// speaks for the server, which only makes the connection.
+  explicit OnlineMatchTest(bool connected = false) : game({.serverUrl = StartServer(connected)}) {}
+
   void SetUp() override {
     game.ToMainMenu();
+    if (server) {
+      for (const char* event : {"Match", "CheckBots", "FriendId", "PlayerChecked", "Loaded"})
+        Server().socket->On(event, [](const auto&) {});
+    }
     MainController& hub = Hub();
     hub.friendId = "ben";
     hub.matchId = record.ID;
@@ -31,6 +42,11 @@ class OnlineMatchTest : public testing::Test {
     hub.ToGame();
     hub.turnStarting.AddListener(hub, [this] { ++turns; });
     ASSERT_TRUE(game.RunUntil([] { return Hub().online.listening; }));
+  }
+
+  std::string StartServer(bool connected) {
+    if (connected) server.emplace();
+    return server ? server->Url() : "";
   }
 
   static void SendText(int version, const std::string& text, const std::string& turno,
@@ -66,6 +82,7 @@ class OnlineMatchTest : public testing::Test {
   Player& Ben() { return *record.players[0]; }
   Player& Anna() { return *record.players[1]; }
 
+  std::optional<driver::ServerProcess> server;
   driver::GameDriver game;
   driver::LogCapture log;
   MatchData record = SampleRecord();
@@ -194,16 +211,14 @@ TEST_F(OnlineMatchTest, DrawIsShownAndFreesTheSlot) {
   EXPECT_TRUE(SlotIsFree());
 }
 
-/// Ben ends a turn by drawing two river cards, and leaves at once.
+/// Ben ends a turn by drawing two river cards, and leaves at once, while connected to the server.
 class LeavingAfterATurn : public OnlineMatchTest, public testing::WithParamInterface<const char*> {
  protected:
-  void EndTurnAndLeave() {
+  LeavingAfterATurn() : OnlineMatchTest(/*connected=*/true) {}
+
+  void EndTurn() {
     record.currentPlayer = "ben";
     Follow(5);
-    // The test, in the server's place, is always there.
-    InGameGuiController& gui = *Hub().GamegUIController;
-    gui.CleanAll();
-    gui.errorPanels[InGameGuiController::kLostConnection]->SetActive(false);
     game.WaitFor("DrawOption");
     game.Click("DrawOption");
     for (const Link<RiverTarget>& card : Hub().gameController->river_->cards | std::views::take(2)) {
@@ -212,16 +227,35 @@ class LeavingAfterATurn : public OnlineMatchTest, public testing::WithParamInter
     }
     game.Click("DrawButton");
     ASSERT_TRUE(game.RunUntil([] { return Hub().GamegUIController->turnOver; }));
+  }
+  void Leave() {
     if (std::string_view(GetParam()) == "closed window") {
       game.CloseWindow();
-    } else {
+    } else if (Hub().ServerReachable()) {
       game.Click("MenuButton");
       game.Click(GetParam());
+    } else {
+      // The pause menu is out of reach behind "Connection lost", whose own button leads to the menu.
+      game.Click("DisconnectedButton");
     }
+  }
+  void EndTurnAndLeave() {
+    EndTurn();
+    Leave();
   }
   bool Left() const {
     if (std::string_view(GetParam()) != "LeaveButton") return App().IsQuitting();
     return App().CurrentScene() == kMenuScene && bool(Hub().gUIController);
+  }
+  /// As the next start would find it.
+  std::map<int, OnlineMatch::Upload> KeptOnDisk() const {
+    Object& probe = Hub().Self().AddHiddenChild("Probe");
+    SaveController& store = probe.Add<SaveController>();
+    store.Init();
+    std::map<int, OnlineMatch::Upload> kept = store.UnsentTurns();
+    probe.Destroy();
+    SaveController::instance = Hub().saveController;
+    return kept;
   }
 };
 
@@ -244,20 +278,126 @@ TEST_P(LeavingAfterATurn, SendsTheTurnFirst) {
   SendText(6, Hub().online.unconfirmed->data, "anna", "anna");
   EXPECT_TRUE(game.RunUntil([this] { return Left(); }, 5));
   EXPECT_FALSE(log.Contains("before the server had it"));
+  EXPECT_TRUE(KeptOnDisk().empty()) << "the server has the turn";
 }
 
-// With the server out of reach, the player is let go after a few seconds.
+// A server that doesn't answer lets the player go after a few seconds, and the turn waits on the device.
 TEST_P(LeavingAfterATurn, WaitsForTheServerOnlyAWhile) {
+  // Sooner than that, the silent server would send the match back to the menu with its time-out message.
+  Hub().timeOutConnection = 600;
   EndTurnAndLeave();
   const double asked = Time().unscaledNow;
   ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
   EXPECT_NEAR(Time().unscaledNow - asked, 10, 0.5);
   EXPECT_TRUE(log.Contains("before the server had it"));
+  EXPECT_EQ(KeptOnDisk().at(record.ID).version, 6);
+}
+
+// Without a connection there is nothing to wait for: the player goes once the turn is kept on the device.
+// The pause menu's Quit is out of reach behind "Connection lost"; its own button and the window serve.
+using LeavingWithoutAConnection = LeavingAfterATurn;
+
+TEST_P(LeavingWithoutAConnection, GoesAtOnceAndKeepsTheTurn) {
+  EndTurn();
+  server->Kill();
+  ASSERT_TRUE(game.RunUntil([] { return !Hub().ServerReachable(); }, 5));
+  const double asked = Time().unscaledNow;
+  Leave();
+  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 10));
+  EXPECT_LT(Time().unscaledNow - asked, 1.5);
+  EXPECT_FALSE(log.Contains("Sending your turn"));
+
+  const std::map<int, OnlineMatch::Upload> kept = KeptOnDisk();
+  ASSERT_TRUE(kept.contains(record.ID));
+  EXPECT_EQ(kept.at(record.ID).version, 6);
+  EXPECT_EQ(kept.at(record.ID).turno, "anna");
+  EXPECT_EQ(MsgSender::DeserializeData(kept.at(record.ID).data)->FindSeat("ben")->hand.size(), 4U);
+  if (std::string_view(GetParam()) == "LeaveButton") {
+    EXPECT_TRUE(game.Sees("Your turn is kept"));
+    EXPECT_TRUE(game.Sees("It will be sent when the connection is back."));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineMatchTest, LeavingAfterATurn,
                          testing::Values("QuitButton", "LeaveButton", "closed window"),
                          [](const auto& info) { return std::string(info.param).substr(0, 4); });
+INSTANTIATE_TEST_SUITE_P(OnlineMatchTest, LeavingWithoutAConnection,
+                         testing::Values("LeaveButton", "closed window"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 4); });
+
+/// Ben's device had ended his turn at version 6 but left before the server had it.
+class TurnKeptOnTheDevice : public OnlineMatchTest {
+ protected:
+  void SetUp() override {
+    kept = SampleRecord();
+    kept.currentPlayer = "anna";
+    kept.players[0]->hand.resize(2);
+    kept.river = {"Card_004", "Card_012", "Card_004", "Card_016"};
+    keptText = MsgSender::Serialize(kept);
+    game.ToMainMenu();
+    Hub().saveController->KeepUnsent(record.ID, {keptText, "anna", 6});
+    OnlineMatchTest::SetUp();
+  }
+
+  static bool StillKept() { return Hub().saveController->UnsentTurns().contains(7); }
+
+  MatchData kept;
+  std::string keptText;
+};
+
+TEST_F(TurnKeptOnTheDevice, IsSentWhenTheMatchIsOpenedAndNotPlayedAgain) {
+  ASSERT_TRUE(AwaitUpload());
+  EXPECT_EQ(Hub().online.unconfirmed->data, keptText);
+  EXPECT_EQ(Hub().online.unconfirmed->version, 6);
+  game.Run(6);
+  EXPECT_GE(log.Count("turno : anna version : 6"), 2) << "it is sent at every poll";
+
+  // The version before it still holds the turn for Ben: that is no reason to play it again.
+  record.currentPlayer = "ben";
+  Send(5);
+  game.Run(10);
+  EXPECT_EQ(turns, 0);
+  EXPECT_TRUE(StillKept());
+
+  record = kept;
+  Follow(6);
+  EXPECT_FALSE(StillKept());
+  EXPECT_FALSE(Hub().IsLocal());
+  EXPECT_EQ(Hub().playerController->GetPlayer().hand.size(), 2U);
+  EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+}
+
+TEST_F(TurnKeptOnTheDevice, ThatCameTooLateIsDroppedAndTheServersRecordTaken) {
+  ASSERT_TRUE(AwaitUpload());
+  // Anna's device played on in Ben's place.
+  record.currentPlayer = "anna";
+  record.players[0]->hand.push_back("Card_001");
+  Follow(6);
+  EXPECT_FALSE(StillKept());
+  EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_EQ(Hub().playerController->GetPlayer().hand.size(), record.players[0]->hand.size());
+}
+
+TEST_F(TurnKeptOnTheDevice, OfAMatchThatTheServerNoLongerKeepsIsDroppedAndTold) {
+  SendText(-1, "", "", "");
+  EXPECT_TRUE(game.RunUntil([] { return bool(Hub().gUIController); }));
+  EXPECT_FALSE(StillKept());
+  EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
+}
+
+TEST_F(TurnKeptOnTheDevice, IsSentFromTheMenuWhenTheConnectionIsBackAndSettledByItsEcho) {
+  Hub().BackToMainmenu(false);
+  game.ToMainMenu();
+  Hear("Connected", nlohmann::ordered_json::object());
+  EXPECT_TRUE(log.Contains("Sending the turn kept for match 7"));
+  EXPECT_EQ(log.Count("turno : anna version : 6"), 1);
+  // Older records of the match leave it kept; its echo settles it.
+  Send(5);
+  EXPECT_TRUE(StillKept());
+  SendText(6, keptText, "anna", "anna");
+  EXPECT_FALSE(StillKept());
+  EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+}
 
 TEST_F(OnlineMatchTest, MatchThatTheServerNoLongerKeepsEndsInTheMenu) {
   SendText(-1, "", "", "");

@@ -1,6 +1,7 @@
 #include "autoplay/Device.h"
 
 #include <cstdio>
+#include <thread>
 
 #include "autoplay/ServerTap.h"
 #include "board/PlayerController.h"
@@ -28,6 +29,13 @@ constexpr std::chrono::seconds kPatience{180};
 constexpr float kAtOnce = 1;
 /// Game seconds that the game may take to quit, sending a turn that is on its way first.
 constexpr float kQuitting = 30;
+/// And without a connection, when it only keeps the turn.
+constexpr float kLeavingOffline = 5;
+
+/// Tells records apart in a short line.
+std::string Fingerprint(const std::string& record) {
+  return fmt::format("{:016x}", std::hash<std::string>{}(record));
+}
 
 void Tell(const std::string& line) {
   fmt::print("{}\n", line);
@@ -149,14 +157,14 @@ class Device {
     const driver::MatchChecks& checks = driver::MatchChecks::Attach();
     const auto player = driver::MakeAutoplayer(options.player, game, options.seed);
     Await(
-        "the next turn", [this] { return Hub().online.over || QuitIsDue(); },
+        "the next turn", [this] { return Hub().online.over || LeaveIsDue(); },
         [&] {
           player->Act();
           Expect(Hub().inMultiplayer, "the match was left");
           Expect(checks.faults.empty(), checks.faults.empty() ? "" : checks.faults.front());
         });
     if (!Hub().online.over) {
-      Quit();
+      LeaveIsDue(options.offlineFrom) ? LeaveOffline() : Quit();
       return ownTurn;
     }
     const Player* winner = TellResult();
@@ -178,10 +186,49 @@ class Device {
   }
 
   /// The seat's own turn has just been ended, and its record not yet sent.
-  bool QuitIsDue() const {
+  bool LeaveIsDue(int from) const {
     const MainController& hub = Hub();
-    return options.quitFrom >= 0 && ownTurn >= options.quitFrom && hub.IsLocal() && hub.version == ownTurn &&
-           hub.GamegUIController && hub.GamegUIController->turnOver;
+    return from >= 0 && ownTurn >= from && hub.IsLocal() && hub.version == ownTurn && hub.GamegUIController &&
+           hub.GamegUIController->turnOver;
+  }
+  bool LeaveIsDue() const { return LeaveIsDue(options.quitFrom) || LeaveIsDue(options.offlineFrom); }
+
+  /// The server goes as the turn ends, and the player leaves by one of the three ways out. The game must let
+  /// go at once, keeping the turn's record, which it sends once the server is back.
+  void LeaveOffline() {
+    enum Way { PauseMenu, MainMenu, Window };
+    const Way way = static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3);
+    // Behind "Connection lost" the pause menu is out of reach: it is left before the server goes.
+    if (way == PauseMenu) {
+      game.Click("MenuButton", kAtOnce);
+      game.Click("QuitButton", kAtOnce);
+    }
+    Tell(fmt::format("offline {} {}", ownTurn, std::array{"pause menu", "main menu", "window"}.at(way)));
+    // No frame runs meanwhile, so that the turn's record is made only once the server has gone.
+    const auto giveUp = RealClock::now() + kPatience;
+    while (Server().connected()) {
+      Expect(RealClock::now() < giveUp, "the server didn't go");
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (way == MainMenu) game.Click("DisconnectedButton", kAtOnce);
+    if (way == Window) game.CloseWindow();
+    const auto left = [way] {
+      return way == MainMenu ? App().CurrentScene() == kMenuScene && bool(Hub().gUIController)
+                             : App().IsQuitting();
+    };
+    Expect(game.RunUntil(left, kLeavingOffline),
+           fmt::format("without a connection, it didn't let go within {} s", kLeavingOffline));
+
+    const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->UnsentTurns();
+    Expect(kept.size() == 1, "the turn ended offline isn't kept on the device");
+    const OnlineMatch::Upload& turn = kept.begin()->second;
+    Tell(fmt::format("kept {} {}", turn.version, Fingerprint(turn.data)));
+    if (way != MainMenu) return;
+
+    Tell("left");
+    Await("the kept turn to reach the server", [] { return !Hub().saveController->HasUnsentTurns(); });
+    game.CloseWindow();
+    Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting), "the menu didn't quit the game");
   }
 
   /// By the match's menu button and the pause menu's Quit, until the game has quit.
@@ -205,7 +252,7 @@ class Device {
     }
     if (hub.IsLocal()) ownTurn = hub.version;
     lastProgress = RealClock::now();
-    Tell(fmt::format("turn {}", hub.version));
+    Tell(fmt::format("turn {} {}", hub.version, Fingerprint(tap.records.at(hub.version))));
   }
 
   /// A version on the server is one turn: its record gives the turn to the seat after the one that the

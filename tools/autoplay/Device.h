@@ -20,6 +20,9 @@ struct DeviceOptions {
   bool unreliable = false;
   /// From this version on, it leaves by the pause menu's Quit right after it has ended a turn of its own.
   int quitFrom = -1;
+  /// From this version on, it waits for the server to go away right after it has ended a turn of its own,
+  /// leaves, and quits once the game has let go of the match.
+  int offlineFrom = -1;
   /// The version of the turn that it had ended when it last quit: it must never play that one again.
   int played = -1;
 };
@@ -27,8 +30,10 @@ struct DeviceOptions {
 /// Plays one human's part in a friend match by clicks, from the title picture to the result; on a data folder
 /// that has been used before it resumes from the saved slot.
 ///
-/// It tells its progress in lines: "id ID", "seated", "turn VERSION", "result TEXT", and "done", "quit
-/// VERSION" (of the turn that it had ended) or "failed: WHY".
+/// It tells its progress in lines: "id ID", "seated", "turn VERSION HASH" (of the record that started it),
+/// "result TEXT", and "done", "quit VERSION" (of the turn that it had ended) or "failed: WHY". Going offline,
+/// it says "offline VERSION WAY" when the server should go, "kept VERSION HASH" of the record that it keeps
+/// for the server, and "left" when it has gone to the menu, where it stays until the server is back.
 void PlayOnDevice(const DeviceOptions& options);
 
 }  // namespace autoplay

@@ -20,6 +20,7 @@ constexpr float kTurnSeconds = 25;
 constexpr int kRounds = 18;
 /// Each due within the first half of a short match, so that it comes to pass.
 constexpr int kQuits = 2;
+constexpr int kOfflines = 2;
 
 struct Human {
   std::string nickname;
@@ -31,6 +32,8 @@ struct Human {
   int launches = 0;
   /// The versions from which the device is to quit after a turn of its own, soonest first.
   std::deque<int> quits;
+  /// The same, for the server to go as the device ends its turn.
+  std::deque<int> offlines;
   /// The version of the turn that it had ended when it last quit, which it must not play again.
   int played = -1;
 };
@@ -44,10 +47,16 @@ class FriendMatch {
     for (int i = 0; options.faults.contains(Fault::Quit) && i < kQuits; ++i) {
       humans[chance.Int(0, options.humans)].quits.push_back(chance.Int(0, kRounds * options.seats / 2));
     }
-    for (Human& human : humans) std::ranges::sort(human.quits);
+    for (int i = 0; options.faults.contains(Fault::Offline) && i < kOfflines; ++i) {
+      humans[chance.Int(0, options.humans)].offlines.push_back(chance.Int(0, kRounds * options.seats / 2));
+    }
+    for (Human& human : humans) {
+      std::ranges::sort(human.quits);
+      std::ranges::sort(human.offlines);
+    }
     for (const Fault fault : options.faults) {
-      // Delays are the network's, and a device quits by itself.
-      const bool fromHere = fault != Fault::Delay && fault != Fault::Quit;
+      // Delays are the network's, and a device quits, or says when the server is to go, by itself.
+      const bool fromHere = fault != Fault::Delay && fault != Fault::Quit && fault != Fault::Offline;
       const int times = !fromHere ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
       for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, kRounds * options.seats), fault);
     }
@@ -70,6 +79,10 @@ class FriendMatch {
       Inflict(fault);
     }
     ListenUntil(allDone);
+    for (const auto& [version, fingerprint] : keptOffline) {
+      if (!recorded.contains(version))
+        throw std::runtime_error(fmt::format("the turn kept offline for version {} never came", version));
+    }
 
     std::set<std::string> results;
     for (const Human& human : humans) {
@@ -112,6 +125,8 @@ class FriendMatch {
                                         server.Url()};
     if (options.faults.contains(Fault::Delay)) command.emplace_back("--unreliable");
     if (!human.quits.empty()) command.push_back("--quit-from=" + std::to_string(human.quits.front()));
+    if (!human.offlines.empty())
+      command.push_back("--offline-from=" + std::to_string(human.offlines.front()));
     if (human.played >= 0) command.push_back("--played=" + std::to_string(human.played));
     if (&human == &humans.front()) {
       command.push_back("--bots=" + std::to_string(options.seats - options.humans));
@@ -148,6 +163,17 @@ class FriendMatch {
         human.seated = true;
       } else if (line.starts_with("turn ")) {
         version = std::max(version, std::stoi(rest));
+        Record(std::stoi(rest), rest.substr(rest.find(' ') + 1), recorded, "came as");
+      } else if (line.starts_with("offline ")) {
+        server.Kill();
+        serverDown = true;
+        const std::string way = rest.substr(rest.find(' ') + 1);
+        inflicted.push_back(fmt::format("server gone as {} ended the turn at {}, left by the {}",
+                                        human.nickname, std::stoi(rest), way));
+      } else if (line.starts_with("kept ")) {
+        Record(std::stoi(rest), rest.substr(rest.find(' ') + 1), keptOffline, "was kept as");
+      } else if (line == "left") {
+        BringServerBack();
       } else if (line.starts_with("result ")) {
         human.result = rest;
       } else if (line == "done") {
@@ -156,8 +182,11 @@ class FriendMatch {
       } else if (line.starts_with("quit ")) {
         if (human.process->Wait() != 0) throw std::runtime_error(human.nickname + " has failed on quitting");
         human.played = std::stoi(rest);
-        std::erase_if(human.quits, [&human](int due) { return due <= human.played; });
+        const auto done = [&human](int due) { return due <= human.played; };
+        std::erase_if(human.quits, done);
+        std::erase_if(human.offlines, done);
         inflicted.push_back(fmt::format("{} quit on ending the turn at {}", human.nickname, human.played));
+        BringServerBack();
         Launch(human);
       } else {
         throw std::runtime_error(human.nickname + ' ' + line);
@@ -195,6 +224,23 @@ class FriendMatch {
     Launch(victim);
   }
 
+  void BringServerBack() {
+    if (!serverDown) return;
+    server.Start();
+    serverDown = false;
+  }
+
+  /// Every device must see the same record at a version, and the turn that one kept offline must be the one
+  /// that the server took.
+  void Record(int at, const std::string& fingerprint, std::map<int, std::string>& into, const char* what) {
+    into.emplace(at, fingerprint);
+    for (const auto* other : {&recorded, &keptOffline}) {
+      const auto seen = other->find(at);
+      if (seen != other->end() && seen->second != fingerprint)
+        throw std::runtime_error(fmt::format("the record of version {} {} another", at, what));
+    }
+  }
+
   void Note(const std::string& what) { inflicted.push_back(fmt::format("{} at {}", what, version)); }
 
   const FriendMatchOptions& options;
@@ -206,6 +252,8 @@ class FriendMatch {
   std::deque<Human> humans;  ///< The owner first.
   /// By the version from which each is due.
   std::multimap<int, Fault> plan;
+  /// Fingerprints of the records by version: as the devices began their turns, and as one kept it offline.
+  std::map<int, std::string> recorded, keptOffline;
   int version = -1;
 };
 

@@ -13,6 +13,7 @@ enum class Fault {
   Guest,    ///< A guest goes for good.
   Owner,    ///< The owner goes for good.
   Quit,     ///< A device leaves by the pause menu's Quit right after it ends a turn, and is started again.
+  Offline,  ///< The server goes as a device ends a turn; the device leaves, and is started again.
 };
 
 struct FriendMatchOptions {

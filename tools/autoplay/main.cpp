@@ -57,20 +57,23 @@ bool PlayLocalMatch(const Options& options, std::uint64_t seed) {
 
 void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& match) {
   using enum autoplay::Fault;
-  const std::map<std::string, autoplay::Fault> faults = {{"kill", Kill},   {"restart", Restart},
-                                                         {"delay", Delay}, {"guest", Guest},
-                                                         {"owner", Owner}, {"quit", Quit}};
+  const std::map<std::string, autoplay::Fault> faults = {
+      {"kill", Kill},   {"restart", Restart}, {"delay", Delay},    {"guest", Guest},
+      {"owner", Owner}, {"quit", Quit},       {"offline", Offline}};
   auto* humans =
       command
           .add_option("--humans", match.humans, "Play friend matches: a process for each human, and a server")
           ->check(CLI::Range(2, 4))
           ->default_str("");
   command
-      .add_option("--faults", match.faults,
-                  "kill: devices are killed and resume; restart: so is the server; delay: events come late "
-                  "and twice; "
-                  "guest, owner: that device goes for good; quit: a device leaves by the pause menu's Quit "
-                  "right after it ends a turn, and is started again")
+      .add_option(
+          "--faults", match.faults,
+          "kill: devices are killed and resume; restart: so is the server; delay: events come late "
+          "and twice; "
+          "guest, owner: that device goes for good; quit: a device leaves by the pause menu's Quit "
+          "right after it ends a turn, and is started again; offline: the server goes as a device ends "
+          "a turn, which leaves by the pause menu, the main menu or the window, and is started again "
+          "once the server is back")
       ->transform(CLI::CheckedTransformer(faults).description(""))
       ->delimiter(',')
       ->type_name("LIST")
@@ -97,6 +100,7 @@ CLI::App& AddDeviceCommand(CLI::App& command, autoplay::DeviceOptions& device) {
   inner.add_option("--bots", device.bots);
   inner.add_flag("--unreliable", device.unreliable);
   inner.add_option("--quit-from", device.quitFrom);
+  inner.add_option("--offline-from", device.offlineFrom);
   inner.add_option("--played", device.played);
   return inner;
 }
@@ -139,8 +143,12 @@ int main(int argc, char** argv) try {
   match.seats = std::max(options.seats, match.humans);
   match.player = command.count("--player") > 0 ? options.player : "careful";
   // The bot ends its turns without a click, and so at once.
-  if (match.faults.contains(autoplay::Fault::Quit) && match.player == "bot")
-    throw CLI::ValidationError("--faults", "quit needs a player who clicks: careful or monkey");
+  for (const auto& [fault, name] :
+       {std::pair(autoplay::Fault::Quit, "quit"), {autoplay::Fault::Offline, "offline"}}) {
+    if (match.faults.contains(fault) && match.player == "bot")
+      throw CLI::ValidationError("--faults",
+                                 fmt::format("{} needs a player who clicks: careful or monkey", name));
+  }
   if (options.log) platform::LogToTerminal();
 
   bool sound = true;
