@@ -124,6 +124,12 @@ TEST_F(MenuTour, Messages) {
     notices.reason->text = Notices::ReasonFor(std::make_error_code(cause));
     reader.Look("CannotSave");
   }
+  game.Click("NoticeOK");
+  notices.TurnKept();
+  reader.Look("TurnKept");
+  game.Click("NoticeOK");
+  notices.TurnNotSent();
+  reader.Look("TurnNotSent");
 }
 
 class MatchTour : public AtTheTable {
