@@ -6,6 +6,7 @@
 #include "match/SaveController.h"
 #include "menus/AudioController.h"
 #include "menus/MenuGuiController.h"
+#include "menus/Notices.h"
 #include "online/MultiplayerController.h"
 #include "online/SocketsController.h"
 #include "platform/Assets.h"
@@ -47,8 +48,12 @@ void MainController::Awake() {
   saveController = Self().Get<SaveController>();
   if (!saveController) saveController = Self().Add<SaveController>();
   saveController->Init();
-  if (accountLost) saveController->KeepSlotsAside();
   friendId = saveController->Text("playerID");
+  // A first start has no player to lose.
+  if (newKey && !friendId.empty()) {
+    if (notices) notices->NewPlayer();
+    saveController->KeepSlotsAside();
+  }
   if (test) return;
 
   SetActive({androidClient, serverClient}, true);
