@@ -50,8 +50,12 @@ void MainController::Awake() {
   saveController = Self().Get<SaveController>();
   if (!saveController) saveController = Self().Add<SaveController>();
   saveController->Init();
-  if (accountLost) saveController->KeepSlotsAside();
   friendId = saveController->Text("playerID");
+  // A first start has no player to lose.
+  if (newKey && !friendId.empty()) {
+    if (notices) notices->NewPlayer();
+    saveController->KeepSlotsAside();
+  }
   if (test) return;
 
   SetActive({androidClient, serverClient}, true);

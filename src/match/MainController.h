@@ -70,9 +70,10 @@ class MainController : public Component {
   std::string region = "Region_000";
   float timeOutConnection = 30;  ///< How long an online match may wait for its id.
   int bot = 0;                   ///< When not 0, received records are not applied.
-  /// The installation key was damaged and has been replaced: the server takes this device for a new player,
-  /// whose empty answer would empty the old account's saved-match slots.
-  bool accountLost = false;
+  /// The installation key was made on this start, the stored one being missing or damaged: if the save
+  /// names a player, the server no longer knows them and takes this device for a new player, whose empty
+  /// answer would empty the old account's saved-match slots.
+  bool newKey = false;
 
   // Start-up, scene flow and the registry.
 

@@ -22,7 +22,7 @@ void Notices::CannotSave(std::error_code cause) {
 
 void Notices::NewPlayer() {
   Tell({Kind::NewPlayer, "Playing as a new player"_tr,
-        "This device could no longer prove your old account: its key was damaged."_tr,
+        "This device could no longer prove your old account: its key was missing or damaged."_tr,
         "You play as a new player now."_tr});
 }
 

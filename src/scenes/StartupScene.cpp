@@ -27,8 +27,7 @@ namespace {
 
 void AddClients(MainController& hub, const GameOptions& options) {
   platform::ConnectionSettings server{.url = options.serverUrl};
-  if (!server.url.empty()) server.key = platform::InstallationKey(App().dataFolder, &hub.accountLost);
-  if (hub.accountLost) hub.notices->NewPlayer();
+  if (!server.url.empty()) server.key = platform::InstallationKey(App().dataFolder, &hub.newKey);
 
   hub.androidClient = hub.Self().AddHiddenChild("AndroidClient");
   hub.androidClient->Add<AndroidClient>().service =

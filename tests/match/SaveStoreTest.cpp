@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "SampleRecord.h"
+#include "driver/FullDisk.h"
 #include "driver/GameDriver.h"
 #include "driver/ServerProcess.h"
 #include "match/MainController.h"
@@ -92,7 +93,7 @@ TEST_F(SaveStore, AFailedWriteIsToldOnceOnScreenAndPlayGoesOn) {
   EXPECT_FALSE(game->Sees("Notice")) << "told once a run";
 }
 
-TEST(DamagedKey, IsToldOnceAndTheOldAccountsSlotsAreKeptAsideBeforeTheNewOneEmptiesThem) {
+TEST(LostKey, IsToldOnceAndTheOldAccountsSlotsAreKeptAsideBeforeTheNewOneEmptiesThem) {
   const driver::ServerProcess server;
   const driver::TemporaryFolder folder;
   const std::filesystem::path key = folder / "installation.key";
@@ -107,10 +108,13 @@ TEST(DamagedKey, IsToldOnceAndTheOldAccountsSlotsAreKeptAsideBeforeTheNewOneEmpt
     game->Run(1);
     return Hub().friendId;
   };
-  const auto asideIds = [&folder] {
+  const auto asidePath = [&folder](int slot) {
+    return folder / fmt::format("Save_1.save.slot{}.unreadable", slot);
+  };
+  const auto asideIds = [&] {
     std::vector<int> ids;
     for (int slot = 0; slot < SaveController::kSlots; ++slot) {
-      const auto text = platform::ReadFile(folder / fmt::format("Save_1.save.slot{}.unreadable", slot));
+      const auto text = platform::ReadFile(asidePath(slot));
       const auto record = text ? MsgSender::DeserializeData(*text) : std::nullopt;
       ids.push_back(record ? record->ID : -1);
     }
@@ -121,39 +125,65 @@ TEST(DamagedKey, IsToldOnceAndTheOldAccountsSlotsAreKeptAsideBeforeTheNewOneEmpt
     for (const MatchData& slot : Hub().saveController->LoadSlots()) ids.push_back(slot.empty ? -1 : slot.ID);
     return ids;
   };
-
-  // A first start without a key is an ordinary one, and so is the next.
-  const std::string id = start("");
-  EXPECT_FALSE(game->Sees("Notice"));
   std::vector<MatchData> matches(SaveController::kSlots, SampleRecord());
   for (int slot = 0; slot < SaveController::kSlots; ++slot) matches[slot].ID = 7 + slot;
-  Hub().saveController->StoreSlots(matches);
-  ASSERT_TRUE(Hub().saveController->SaveToFile());
-  EXPECT_EQ(start("x"), id);
-  EXPECT_FALSE(game->Sees("Notice"));
-  EXPECT_THAT(slotIds(), testing::ElementsAre(7, 8, 9));
-  EXPECT_THAT(asideIds(), testing::Each(-1));
+  const auto cut = [&key] {
+    const std::string whole = platform::ReadFile(key).value();
+    ASSERT_TRUE(platform::ReplaceFile(key, whole.substr(0, whole.size() / 2)));
+  };
 
-  // Cut in half, the key no longer proves the account.
-  const std::string whole = platform::ReadFile(key).value();
-  ASSERT_TRUE(platform::ReplaceFile(key, whole.substr(0, whole.size() / 2)));
-  EXPECT_NE(start(id), id);
-  EXPECT_TRUE(game->Sees("Playing as a new player"));
-  EXPECT_THAT(asideIds(), testing::ElementsAre(7, 8, 9));
-  game->Click("Play online");
-  EXPECT_TRUE(game->RunUntil(
-      [&] {
-        return slotIds() == std::vector{-1, -1, -1};
-      },
-      60))
-      << "the new account has no matches";
-  EXPECT_TRUE(game->Sees("Playing as a new player")) << "it waits for its button";
-
-  const std::string newId = Hub().friendId;
-  EXPECT_EQ(start("x"), newId);
+  // A first start, with neither a save nor a key, is an ordinary one.
+  std::string id = start("");
   EXPECT_FALSE(game->Sees("Notice"));
-  EXPECT_THAT(asideIds(), testing::ElementsAre(7, 8, 9));
-  EXPECT_FALSE(exists(folder / "Save_1.save.slot0.unreadable-2"));
+
+  // However the key is lost, it no longer proves the account that the save names.
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"cut in half", cut},
+      {"removed", [&key] { remove(key); }},
+      {"cut on a full disk",
+       [&] {
+         // That start can't keep a new key: it goes on offline, as the player that the save names.
+         game.reset();
+         cut();
+         const driver::FullDisk full;
+         EXPECT_EQ(start("x"), id);
+         EXPECT_TRUE(game->Sees("Nothing can be saved"));
+         EXPECT_FALSE(game->Sees("Playing as a new player"));
+         EXPECT_THAT(slotIds(), testing::ElementsAre(7, 8, 9));
+         EXPECT_THAT(asideIds(), testing::Each(-1));
+         game.reset();
+         EXPECT_FALSE(exists(key));
+       }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    SCOPED_TRACE(loss);
+    Hub().saveController->StoreSlots(matches);
+    ASSERT_TRUE(Hub().saveController->SaveToFile());
+    for (int slot = 0; slot < SaveController::kSlots; ++slot) remove(asidePath(slot));
+    EXPECT_EQ(start("x"), id);
+    EXPECT_FALSE(game->Sees("Notice"));
+    EXPECT_THAT(slotIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(asideIds(), testing::Each(-1));
+
+    lose();
+    EXPECT_NE(start(id), id);
+    EXPECT_TRUE(game->Sees("Playing as a new player"));
+    EXPECT_THAT(asideIds(), testing::ElementsAre(7, 8, 9));
+    game->Click("Play online");
+    EXPECT_TRUE(game->RunUntil(
+        [&] {
+          return slotIds() == std::vector{-1, -1, -1};
+        },
+        60))
+        << "the new account has no matches";
+    EXPECT_TRUE(game->Sees("Playing as a new player")) << "it waits for its button";
+
+    id = Hub().friendId;
+    EXPECT_EQ(start("x"), id);
+    EXPECT_FALSE(game->Sees("Notice"));
+    EXPECT_THAT(asideIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_FALSE(exists(folder / "Save_1.save.slot0.unreadable-2"));
+  }
 }
 
 TEST_F(SaveStore, ThereAreAlwaysThreeSlots) {

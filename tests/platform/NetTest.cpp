@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/FullDisk.h"
 #include "driver/LogCapture.h"
 #include "driver/ServerProcess.h"
 #include "platform/TestClient.h"
@@ -53,24 +54,39 @@ TEST(InstallationKeyTest, IsRandomLastingPrivateAndNeverLogged) {
   using std::filesystem::perms;
   const driver::TemporaryFolder folder, other;
   const driver::LogCapture log;
-  bool replaced = false;
-  const std::string key = InstallationKey(folder.Path(), &replaced);
+  bool made = false;
+  const std::string key = InstallationKey(folder.Path(), &made);
   EXPECT_THAT(key, SizeIs(64));
-  EXPECT_EQ(InstallationKey(folder.Path(), &replaced), key);
+  EXPECT_TRUE(made) << "the server knows no installation by a first key";
+  made = false;
+  EXPECT_EQ(InstallationKey(folder.Path(), &made), key);
   EXPECT_NE(InstallationKey(other.Path()), key);
   EXPECT_EQ(status(folder / "installation.key").permissions(), perms::owner_read | perms::owner_write);
-  EXPECT_FALSE(replaced) << "neither a first key nor a kept one replaces anything";
+  EXPECT_FALSE(made) << "a kept key is the one the server knows";
 
   // A damaged key is kept aside, and its account is lost to this installation.
   for (const std::string& damaged : {key + "\r\nX-Header: smuggled", key.substr(0, 32), std::string()}) {
     ASSERT_TRUE(ReplaceFile(folder / "installation.key", damaged));
-    replaced = false;
-    EXPECT_THAT(InstallationKey(folder.Path(), &replaced), AllOf(SizeIs(64), Ne(key)));
-    EXPECT_TRUE(replaced);
+    made = false;
+    EXPECT_THAT(InstallationKey(folder.Path(), &made), AllOf(SizeIs(64), Ne(key)));
+    EXPECT_TRUE(made);
   }
   EXPECT_EQ(ReadFile(folder / "installation.key.unreadable-2"), key.substr(0, 32));
   EXPECT_FALSE(log.Contains(key));
-  EXPECT_EQ(InstallationKey(folder / "missing", &replaced), "");
+
+  // A key that can't be kept is no key, and makes nothing; a missing one is made once there is room.
+  made = false;
+  EXPECT_EQ(InstallationKey(folder / "missing", &made), "");
+  ASSERT_TRUE(ReplaceFile(folder / "installation.key", "damaged"));
+  {
+    const driver::FullDisk full;
+    EXPECT_EQ(InstallationKey(folder.Path(), &made), "");
+  }
+  EXPECT_FALSE(made);
+  EXPECT_FALSE(exists(folder / "installation.key"));
+  EXPECT_EQ(ReadFile(folder / "installation.key.unreadable-4"), "damaged");
+  EXPECT_THAT(InstallationKey(folder.Path(), &made), SizeIs(64));
+  EXPECT_TRUE(made) << "the key that was set aside is missing now";
 }
 
 TEST(SocketIoClientTest, ConnectsWhenTheServerComesAndAgainAfterItsRestart) {

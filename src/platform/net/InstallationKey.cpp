@@ -27,7 +27,7 @@ std::string NewKey() {
 
 }  // namespace
 
-std::string InstallationKey(const std::filesystem::path& dataFolder, bool* replacedDamaged) {
+std::string InstallationKey(const std::filesystem::path& dataFolder, bool* made) {
   using std::filesystem::perms;
   const std::filesystem::path file = dataFolder / "installation.key";
   std::error_code ignored;
@@ -44,7 +44,7 @@ std::string InstallationKey(const std::filesystem::path& dataFolder, bool* repla
   std::string key = NewKey();
   const bool damaged = exists(file, ignored);
   if (!key.empty() && (!damaged || SetAside(file)) && ReplaceFile(file, key)) {
-    if (damaged && replacedDamaged) *replacedDamaged = true;
+    if (made) *made = true;
     return key;
   }
   LogError("Can't keep a key in {}; online play is off", file.string());

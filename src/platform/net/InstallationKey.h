@@ -8,8 +8,8 @@ namespace platform {
 /// The secret by which a server knows this installation. It is made at the first call and kept in
 /// `dataFolder`, in a file that only this user can read. Empty, with the cause logged, when it can
 /// be neither read nor kept: an account bound to a key that is then forgotten would be lost. A stored
-/// key that is damaged is set aside and replaced, and `replacedDamaged` set: the server no longer knows
-/// this installation then.
-std::string InstallationKey(const std::filesystem::path& dataFolder, bool* replacedDamaged = nullptr);
+/// key that is damaged is set aside and replaced. `made` is set when the key returned was made by this
+/// call, there being no sound one stored: the server knows no installation by it yet.
+std::string InstallationKey(const std::filesystem::path& dataFolder, bool* made = nullptr);
 
 }  // namespace platform
