@@ -243,6 +243,8 @@ class MainController : public Component {
   /// Sends again the turns that this device ended and the server may not have, but that of the match being
   /// played, which its poll sends. For a connection that has just been made.
   void SendUnsentTurns();
+  /// Drops, and tells of, the turns kept for matches other than these, which the server has given up on.
+  void KeepUnsentTurnsOf(const std::vector<int>& matches);
 
   // Applying a received record.
 

@@ -175,6 +175,18 @@ void MainController::SendUnsentTurns() {
   }
 }
 
+void MainController::KeepUnsentTurnsOf(const std::vector<int>& matches) {
+  bool dropped = false;
+  for (const auto& [match, turn] : saveController->UnsentTurns()) {
+    if (std::ranges::find(matches, match) != matches.end()) continue;
+    LogWarning("This player is no longer in match {}: the turn kept for it is dropped", match);
+    dropped = saveController->ForgetUnsent(match) || dropped;
+  }
+  if (!dropped) return;
+  if (notices) notices->TurnNotSent();
+  saveController->SaveToFile();
+}
+
 void MainController::SettleUnsentTurn(int recordVersion, const std::string& data) {
   const std::map<int, OnlineMatch::Upload> turns = saveController->UnsentTurns();
   if (turns.empty()) return;

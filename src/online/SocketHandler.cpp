@@ -103,6 +103,14 @@ void OnLoaded(const Payload& event) {
        ++slot)
     slots.push_back(StoredMatch(stored[slot]));
   Hub().saveController->StoreSlots(std::move(slots));
+  // These are all the matches that the player is still in: a turn kept for another can't be sent any more.
+  std::vector<int> matches;
+  try {
+    for (const Payload& match : stored) matches.push_back(match["private_id"].Integer());
+    Hub().KeepUnsentTurnsOf(matches);
+  } catch (const PayloadError& error) {
+    LogError("The matches' ids can't be read: {}", error.what());
+  }
   Menu().ShowMenu();
 }
 

@@ -385,6 +385,27 @@ TEST_F(TurnKeptOnTheDevice, OfAMatchThatTheServerNoLongerKeepsIsDroppedAndTold) 
   EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
 }
 
+// The list of the player's matches that the saved-match screen asks for.
+TEST_F(TurnKeptOnTheDevice, IsDroppedAndToldOnceTheServerNoLongerListsItsMatch) {
+  Hub().BackToMainmenu(false);
+  game.ToMainMenu();
+  const auto listing = [](const std::vector<int>& ids) {
+    auto rows = nlohmann::ordered_json::array();
+    for (const int id : ids) {
+      MatchData stored = SampleRecord();
+      stored.ID = id;
+      rows.push_back({{"Data", MaskQuotes(MsgSender::Serialize(stored))}, {"private_id", id}});
+    }
+    return nlohmann::ordered_json{{"rows", {{{"rows", rows}}}}};
+  };
+  Hear("Loaded", listing({3, 7}));
+  EXPECT_TRUE(StillKept());
+  EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+  Hear("Loaded", listing({3}));
+  EXPECT_FALSE(StillKept());
+  EXPECT_TRUE(game.WaitFor("Your turn could not be sent in time").IsShown());
+}
+
 TEST_F(TurnKeptOnTheDevice, IsSentFromTheMenuWhenTheConnectionIsBackAndSettledByItsEcho) {
   Hub().BackToMainmenu(false);
   game.ToMainMenu();
