@@ -46,8 +46,8 @@ class FriendMatch {
     }
     for (Human& human : humans) std::ranges::sort(human.quits);
     for (const Fault fault : options.faults) {
-      // Delays are the network's, and a device quits by itself.
-      const bool fromHere = fault != Fault::Delay && fault != Fault::Quit;
+      // Delays and late copies are the network's, and a device quits by itself.
+      const bool fromHere = fault != Fault::Delay && fault != Fault::Stale && fault != Fault::Quit;
       const int times = !fromHere ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
       for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, kRounds * options.seats), fault);
     }
@@ -111,6 +111,7 @@ class FriendMatch {
                                         folder / human.nickname,
                                         server.Url()};
     if (options.faults.contains(Fault::Delay)) command.emplace_back("--unreliable");
+    if (options.faults.contains(Fault::Stale)) command.emplace_back("--stale");
     if (!human.quits.empty()) command.push_back("--quit-from=" + std::to_string(human.quits.front()));
     if (human.played >= 0) command.push_back("--played=" + std::to_string(human.played));
     if (&human == &humans.front()) {

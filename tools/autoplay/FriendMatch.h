@@ -13,6 +13,7 @@ enum class Fault {
   Guest,    ///< A guest goes for good.
   Owner,    ///< The owner goes for good.
   Quit,     ///< A device leaves by the pause menu's Quit right after it ends a turn, and is started again.
+  Stale,    ///< Once the owner has changed, announcements that name the owner before come again, late.
 };
 
 struct FriendMatchOptions {

@@ -57,9 +57,9 @@ bool PlayLocalMatch(const Options& options, std::uint64_t seed) {
 
 void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& match) {
   using enum autoplay::Fault;
-  const std::map<std::string, autoplay::Fault> faults = {{"kill", Kill},   {"restart", Restart},
-                                                         {"delay", Delay}, {"guest", Guest},
-                                                         {"owner", Owner}, {"quit", Quit}};
+  const std::map<std::string, autoplay::Fault> faults = {
+      {"kill", Kill},   {"restart", Restart}, {"delay", Delay}, {"guest", Guest},
+      {"owner", Owner}, {"quit", Quit},       {"stale", Stale}};
   auto* humans =
       command
           .add_option("--humans", match.humans, "Play friend matches: a process for each human, and a server")
@@ -70,7 +70,8 @@ void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& matc
                   "kill: devices are killed and resume; restart: so is the server; delay: events come late "
                   "and twice; "
                   "guest, owner: that device goes for good; quit: a device leaves by the pause menu's Quit "
-                  "right after it ends a turn, and is started again")
+                  "right after it ends a turn, and is started again; stale: once the server names a new "
+                  "owner, late copies of announcements that named the one before come during every turn")
       ->transform(CLI::CheckedTransformer(faults).description(""))
       ->delimiter(',')
       ->type_name("LIST")
@@ -96,6 +97,7 @@ CLI::App& AddDeviceCommand(CLI::App& command, autoplay::DeviceOptions& device) {
   inner.add_option("--guest", device.guests);
   inner.add_option("--bots", device.bots);
   inner.add_flag("--unreliable", device.unreliable);
+  inner.add_flag("--stale", device.stale);
   inner.add_option("--quit-from", device.quitFrom);
   inner.add_option("--played", device.played);
   return inner;
