@@ -120,9 +120,9 @@ const std::string& PlayerController::GetPlayerId(int turno) const {
   return (found == enemies.end() ? player : *found)->id;
 }
 
+// The seat after the one whose turn has just ended, whoever owns the match by then.
 std::string PlayerController::GetNextPlayer(const std::string& currentPlayer) const {
-  // A guest asks only at the end of its own turn.
-  const Player& last = Hub().IsHost() ? GetPlayerByID(currentPlayer) : *player;
+  const Player& last = GetPlayerByID(currentPlayer);
   return GetPlayerId((last.turno + 1) % (static_cast<int>(enemies.size()) + 1));
 }
 

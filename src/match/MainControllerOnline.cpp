@@ -25,6 +25,12 @@ bool CanReplay(const MatchData& live, const MatchData& record, const std::string
          std::ranges::is_permutation(live.FindSeat(localSeat)->hand, record.FindSeat(localSeat)->hand);
 }
 
+/// This device has been told that the server let that player go, and so names another owner from then on.
+bool HasLeft(const PlayerController& seats, const std::string& id) {
+  const auto seat = std::ranges::find(seats.enemies, id, &Player::id);
+  return seat != seats.enemies.end() && (*seat)->isBot && !(*seat)->isBotInOrigin;
+}
+
 }  // namespace
 
 void MainController::CreateOnlineMatch() {
@@ -151,7 +157,8 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
   if (record->currentPlayer != sender)
     return LogError("Dropped a match record: it gives the turn to two seats");
 
-  roomId = owner;
+  // A late copy from before an owner left would make them the owner again.
+  if (!HasLeft(*playerController, owner)) roomId = owner;
   if (!online.unconfirmed) online.silence = 0;
   if (procesando) return;
   if (recordVersion < 0) {

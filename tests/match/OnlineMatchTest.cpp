@@ -168,6 +168,60 @@ TEST_F(OnlineMatchTest, NewOwnerPlaysTheSeatThatWasLeftAndRepeatsItsUploadUntilI
   EXPECT_EQ(log.Count("turno : ben version : 6"), uploads);
 }
 
+/// Anna, the owner, has gone, and the server has made Ben the owner. A third seat sits after Ben. While Ben
+/// plays a bot's turn, late copies of the announcements from before keep naming Anna as the owner.
+struct HandOver {
+  const char* name;
+  const char* third;
+  const char* turnOf;
+  /// Ben has been told that Anna is no longer in the match.
+  bool goneHeard;
+  const char* next;
+
+  friend void PrintTo(const HandOver& handOver, std::ostream* out) { *out << handOver.name; }
+};
+
+class NewOwnerHandsTheTurnOn : public OnlineMatchTest, public testing::WithParamInterface<HandOver> {};
+
+TEST_P(NewOwnerHandsTheTurnOn, ToTheSeatAfterTheOneWhoseTurnEnded) {
+  const HandOver& handOver = GetParam();
+  const bool bot = std::string_view(handOver.third).starts_with(kBotPrefix);
+  Player third = Ben();
+  third.id = third.nombre = handOver.third;
+  third.turno = third.avatar = 2;
+  third.color = PlayerColor::blue;
+  third.isBot = third.isBotInOrigin = bot;
+  record.players.push_back(std::make_shared<Player>(third));
+  record.currentPlayer = handOver.turnOf;
+  if (handOver.goneHeard) {
+    Follow(5);
+    SendParticipants({"ben", handOver.third});
+  }
+  const int before = turns;
+  Send(5, "ben");
+  if (handOver.goneHeard) SendParticipants({"ben", handOver.third});
+  ASSERT_TRUE(game.RunUntil([&] { return turns > before; }));
+  ASSERT_EQ(Hub().currentPlayer, handOver.turnOf);
+
+  for (int second = 0; second < 60 && !Hub().online.unconfirmed; ++second) {
+    Send(4, "anna");
+    Send(5, "anna");
+    game.Run(1);
+  }
+  ASSERT_TRUE(Hub().online.unconfirmed.has_value());
+  EXPECT_EQ(Hub().online.unconfirmed->turno, handOver.next);
+  if (handOver.goneHeard) {
+    EXPECT_EQ(Hub().roomId, "ben") << "a late announcement made the player who has gone the owner again";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnlineMatchTest, NewOwnerHandsTheTurnOn,
+    testing::Values(HandOver{"SeatThatWasLeft", "cleo", "anna", /*goneHeard=*/true, "ben"},
+                    // Ben has resumed the match just as the server made him its owner.
+                    HandOver{"BotBeforeTheDropIsHeard", "bot_2", "bot_2", /*goneHeard=*/false, "anna"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OnlineMatchTest, OwnerFinishesASetUpThatWasCutOff) {
   record.ID = -1;
   record.river.clear();

@@ -55,7 +55,10 @@ class Device {
               .serverUrl = options.serverUrl,
               .frameSeconds = 0.1F,
               .pace = options.pace}),
-        tap(Hub().Self().AddChild("ServerTap").Add<ServerTap>(options.unreliable, options.seed)) {
+        tap(Hub()
+                .Self()
+                .AddChild("ServerTap")
+                .Add<ServerTap>(options.unreliable, options.stale, options.seed)) {
     Hub().timeOutConnection = options.pace * std::chrono::duration<float>(kPatience).count();
     Hub().turnStarting.AddListener(tap, [this] { CheckTurn(); });
   }

@@ -18,6 +18,8 @@ struct DeviceOptions {
   int bots = 0;
   /// The server's match events arrive late, out of order and some of them twice.
   bool unreliable = false;
+  /// Once the server names another owner, late copies of announcements that named the one before come.
+  bool stale = false;
   /// From this version on, it leaves by the pause menu's Quit right after it has ended a turn of its own.
   int quitFrom = -1;
   /// From this version on, it waits for the server to go away right after it has ended a turn of its own,

@@ -55,8 +55,10 @@ class FriendMatch {
       std::ranges::sort(human.offlines);
     }
     for (const Fault fault : options.faults) {
-      // Delays are the network's, and a device quits, or says when the server is to go, by itself.
-      const bool fromHere = fault != Fault::Delay && fault != Fault::Quit && fault != Fault::Offline;
+      // Delays and late copies are the network's, and a device quits, or says when the server is to go, by
+      // itself.
+      const bool fromHere =
+          fault != Fault::Delay && fault != Fault::Stale && fault != Fault::Quit && fault != Fault::Offline;
       const int times = !fromHere ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
       for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, kRounds * options.seats), fault);
     }
@@ -124,6 +126,7 @@ class FriendMatch {
                                         folder / human.nickname,
                                         server.Url()};
     if (options.faults.contains(Fault::Delay)) command.emplace_back("--unreliable");
+    if (options.faults.contains(Fault::Stale)) command.emplace_back("--stale");
     if (!human.quits.empty()) command.push_back("--quit-from=" + std::to_string(human.quits.front()));
     if (!human.offlines.empty())
       command.push_back("--offline-from=" + std::to_string(human.offlines.front()));

@@ -14,6 +14,7 @@ enum class Fault {
   Owner,    ///< The owner goes for good.
   Quit,     ///< A device leaves by the pause menu's Quit right after it ends a turn, and is started again.
   Offline,  ///< The server goes as a device ends a turn; the device leaves, and is started again.
+  Stale,    ///< Once the owner has changed, announcements that name the owner before come again, late.
 };
 
 struct FriendMatchOptions {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,10 @@ namespace autoplay {
 /// by, and can play a bad network.
 class ServerTap : public engine::Component {
  public:
-  ServerTap(bool unreliable, std::uint64_t seed) : unreliable(unreliable), chance(seed) {}
+  /// With `stale`, once the server names another owner, the announcements that named the one before come
+  /// again and again during every turn, as late copies would.
+  ServerTap(bool unreliable, bool stale, std::uint64_t seed)
+      : unreliable(unreliable), stale(stale), chance(seed) {}
 
   /// JSON texts by version.
   std::map<int, std::string> records;
@@ -21,9 +25,16 @@ class ServerTap : public engine::Component {
  private:
   void Hear(const char* event, const nlohmann::ordered_json& payload);
   engine::Routine Deliver(const char* event, nlohmann::ordered_json payload, float delay);
+  void Remember(const nlohmann::ordered_json& announcement);
+  engine::Routine ReplayOutdated();
 
   bool unreliable;
+  bool stale;
   engine::Random chance;
+  /// The last announcements of the match, all of which name the same owner.
+  std::deque<nlohmann::ordered_json> recent;
+  /// Those that named an owner whom the server has replaced since.
+  std::vector<nlohmann::ordered_json> outdated;
 };
 
 }  // namespace autoplay

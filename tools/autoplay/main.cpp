@@ -58,8 +58,8 @@ bool PlayLocalMatch(const Options& options, std::uint64_t seed) {
 void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& match) {
   using enum autoplay::Fault;
   const std::map<std::string, autoplay::Fault> faults = {
-      {"kill", Kill},   {"restart", Restart}, {"delay", Delay},    {"guest", Guest},
-      {"owner", Owner}, {"quit", Quit},       {"offline", Offline}};
+      {"kill", Kill},   {"restart", Restart}, {"delay", Delay},     {"guest", Guest},
+      {"owner", Owner}, {"quit", Quit},       {"offline", Offline}, {"stale", Stale}};
   auto* humans =
       command
           .add_option("--humans", match.humans, "Play friend matches: a process for each human, and a server")
@@ -73,7 +73,8 @@ void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& matc
           "guest, owner: that device goes for good; quit: a device leaves by the pause menu's Quit "
           "right after it ends a turn, and is started again; offline: the server goes as a device ends "
           "a turn, which leaves by the pause menu, the main menu or the window, and is started again "
-          "once the server is back")
+          "once the server is back; stale: once the server names a new owner, late copies of "
+          "announcements that named the one before come during every turn")
       ->transform(CLI::CheckedTransformer(faults).description(""))
       ->delimiter(',')
       ->type_name("LIST")
@@ -99,6 +100,7 @@ CLI::App& AddDeviceCommand(CLI::App& command, autoplay::DeviceOptions& device) {
   inner.add_option("--guest", device.guests);
   inner.add_option("--bots", device.bots);
   inner.add_flag("--unreliable", device.unreliable);
+  inner.add_flag("--stale", device.stale);
   inner.add_option("--quit-from", device.quitFrom);
   inner.add_option("--offline-from", device.offlineFrom);
   inner.add_option("--played", device.played);
