@@ -156,6 +156,8 @@ class MenuGuiController : public Component {
   /// The server's matches by id, each with the other players' nicknames.
   std::map<int, std::pair<MatchData, std::vector<std::string>>> matchDatas;
   bool matchDatasReady = false;
+  /// The answers that came for `matchDatas`, read or not: only when all were read is the list whole.
+  int matchRowsHeard = 0;
 
   void CurrentMatchesLoader();
   void AddMatch(int id, const MatchData& data, int i);

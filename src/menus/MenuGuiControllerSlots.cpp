@@ -15,6 +15,7 @@ void MenuGuiController::CurrentMatchesLoader() {
 
   matchDatas.clear();
   matchDatasReady = false;
+  matchRowsHeard = 0;
   Server().GetAllMatches(Hub().friendId);
 
   for (int pos = 0; const MatchData& slot : Hub().saveController->LoadSlots()) {

@@ -34,8 +34,7 @@ void Notices::TurnKept() {
 
 void Notices::TurnNotSent() {
   Tell({Kind::TurnNotSent, "Your turn could not be sent in time"_tr,
-        "The match went on without the turn that waited on this device."_tr,
-        "It has been dropped, and the match goes on from where it stands."_tr});
+        "The match went on without the turn that waited on this device."_tr, "It has been dropped."_tr});
 }
 
 void Notices::Tell(Notice notice) {

@@ -103,7 +103,8 @@ void OnLoaded(const Payload& event) {
        ++slot)
     slots.push_back(StoredMatch(stored[slot]));
   Hub().saveController->StoreSlots(std::move(slots));
-  // These are all the matches that the player is still in: a turn kept for another can't be sent any more.
+  // These are all the matches that the player has joined and not seen end: a turn kept for another can't be
+  // sent any more.
   std::vector<int> matches;
   try {
     for (const Payload& match : stored) matches.push_back(match["private_id"].Integer());
@@ -215,6 +216,7 @@ void OnMatch(const Payload& event) {
 }
 
 void OnAllMatches(const Payload& event) {
+  ++Menu().matchRowsHeard;
   const Payload row = event["rows"];
   MatchData record = StoredMatch(row["data"]);
   const int id = record.ID = MatchId(row["data"]["private_id"]);
@@ -224,7 +226,15 @@ void OnAllMatches(const Payload& event) {
   LogError("{}", id);
 }
 
-void OnAllMatchesEnd(const Payload&) { Menu().matchDatasReady = true; }
+void OnAllMatchesEnd(const Payload&) {
+  MenuGuiController& menu = Menu();
+  menu.matchDatasReady = true;
+  // These are all the matches that the player is in: a turn kept for another can't be sent any more.
+  if (menu.matchRowsHeard != std::ssize(menu.matchDatas)) return;
+  std::vector<int> matches;
+  for (const auto& [id, match] : menu.matchDatas) matches.push_back(id);
+  Hub().KeepUnsentTurnsOf(matches);
+}
 
 // The rest
 

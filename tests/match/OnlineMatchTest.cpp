@@ -11,6 +11,7 @@
 #include "driver/ServerProcess.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
+#include "menus/MenuGuiController.h"
 #include "menus/Notices.h"
 #include "online/MsgSender.h"
 #include "online/ServerEvents.h"
@@ -439,25 +440,40 @@ TEST_F(TurnKeptOnTheDevice, OfAMatchThatTheServerNoLongerKeepsIsDroppedAndTold) 
   EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
 }
 
-// The list of the player's matches that the saved-match screen asks for.
+// The server lists the player's matches for the saved-match screen, and for an account that is taken over.
 TEST_F(TurnKeptOnTheDevice, IsDroppedAndToldOnceTheServerNoLongerListsItsMatch) {
   Hub().BackToMainmenu(false);
   game.ToMainMenu();
-  const auto listing = [](const std::vector<int>& ids) {
-    auto rows = nlohmann::ordered_json::array();
-    for (const int id : ids) {
-      MatchData stored = SampleRecord();
-      stored.ID = id;
-      rows.push_back({{"Data", MaskQuotes(MsgSender::Serialize(stored))}, {"private_id", id}});
-    }
-    return nlohmann::ordered_json{{"rows", {{{"rows", rows}}}}};
+  const auto stored = [](int id) {
+    MatchData match = SampleRecord();
+    match.ID = id;
+    return nlohmann::ordered_json{{"Data", MaskQuotes(MsgSender::Serialize(match))}, {"private_id", id}};
   };
-  Hear("Loaded", listing({3, 7}));
+  const auto list = [&](const std::vector<int>& ids, bool unreadable = false) {
+    // As the saved-match screen asks, whenever it opens.
+    Menu().CurrentMatchesLoader();
+    if (unreadable) Hear("Matches", {{"rows", {{"data", {{"Data", "{"}, {"private_id", 7}}}}}});
+    for (const int id : ids)
+      Hear("Matches",
+           {{"rows", {{"data", stored(id)}, {"names", {{{"nickname", "Anna"}}}}}}, {"last", false}});
+    Hear("MatchesEnd", nlohmann::ordered_json::object());
+  };
+  list({3, 7});
   EXPECT_TRUE(StillKept());
+  list({3}, /*unreadable=*/true);
+  EXPECT_TRUE(StillKept()) << "a list with a row that can't be read is no whole list";
   EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
-  Hear("Loaded", listing({3}));
+  list({3});
   EXPECT_FALSE(StillKept());
   EXPECT_TRUE(game.WaitFor("Your turn could not be sent in time").IsShown());
+
+  Hub().saveController->KeepUnsent(record.ID, {keptText, "anna", 6});
+  auto taken = nlohmann::ordered_json::array({stored(3), stored(7)});
+  Hear("Loaded", {{"rows", {{{"rows", taken}}}}});
+  EXPECT_TRUE(StillKept());
+  taken.erase(1);
+  Hear("Loaded", {{"rows", {{{"rows", taken}}}}});
+  EXPECT_FALSE(StillKept());
 }
 
 TEST_F(TurnKeptOnTheDevice, IsSentFromTheMenuWhenTheConnectionIsBackAndSettledByItsEcho) {
