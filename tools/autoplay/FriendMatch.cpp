@@ -170,6 +170,7 @@ class FriendMatch {
       } else if (line.starts_with("offline ")) {
         server.Kill();
         serverDown = true;
+        wentOffline = &human;
         const std::string way = rest.substr(rest.find(' ') + 1);
         inflicted.push_back(fmt::format("server gone as {} ended the turn at {}, left by the {}",
                                         human.nickname, std::stoi(rest), way));
@@ -206,6 +207,8 @@ class FriendMatch {
 
   void Inflict(Fault fault) {
     if (fault == Fault::Restart) {
+      // It is away already, for a device that is leaving without it.
+      if (serverDown) return;
       server.Kill();
       serverDown = true;
       Dawdle();
@@ -220,6 +223,8 @@ class FriendMatch {
     victim.process->Stop(SIGKILL);
     Listen(victim);  // What it said before still counts.
     victim.process.reset();
+    // A device that was leaving without the server will never say that it has left.
+    if (&victim == wentOffline) BringServerBack();
     victim.gone = forGood;
     Note(victim.nickname + (forGood ? " gone" : " killed"));
     if (forGood) return;
@@ -231,6 +236,7 @@ class FriendMatch {
     if (!serverDown) return;
     server.Start();
     serverDown = false;
+    wentOffline = nullptr;
   }
 
   /// Every device must see the same record at a version, and the turn that one kept offline must be the one
@@ -252,6 +258,8 @@ class FriendMatch {
   driver::ServerProcess server;
   /// Killed on purpose.
   bool serverDown = false;
+  /// The device for which it was killed, until it has left.
+  const Human* wentOffline = nullptr;
   std::deque<Human> humans;  ///< The owner first.
   /// By the version from which each is due.
   std::multimap<int, Fault> plan;
