@@ -355,6 +355,8 @@ class MainController : public Component {
   bool TurnLeftWithDevice() const;
   /// A record has come from the server: a turn kept for its match is either in it or too late.
   void SettleUnsentTurn(int recordVersion, const std::string& data);
+  /// With `tooLate`, the player is told that it never counted.
+  void ForgetUnsentTurn(int match, bool tooLate);
   void Poll();
   /// Starts the current seat's turn if it has fallen to this device since the last record.
   bool StartDueTurn();

@@ -5,7 +5,6 @@
 #include "match/MainController.h"
 #include "match/RecordChanges.h"
 #include "match/SaveController.h"
-#include "menus/Notices.h"
 #include "online/MsgSender.h"
 #include "online/SocketsController.h"
 #include "presentation/InGameGuiController.h"
@@ -143,10 +142,7 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
   if (!online.listening || online.over || matchId == -1) return;
   if (data.empty() && recordVersion < 0) {
     LogWarning("The server no longer keeps match {} for this player", matchId);
-    if (saveController->ForgetUnsent(matchId)) {
-      if (notices) notices->TurnNotSent();
-      saveController->SaveToFile();
-    }
+    ForgetUnsentTurn(matchId, /*tooLate=*/true);
     return BackToMainmenu(true);
   }
   std::optional<MatchData> record = ReadRecord(data);
@@ -169,49 +165,6 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
              (!online.unconfirmed || recordVersion >= online.unconfirmed->version)) {
     procesando = StartRoutine(FollowRecord(recordVersion, std::move(*record)));
   }
-}
-
-// Turns that the server may not have yet.
-
-void MainController::SendUnsentTurns() {
-  // The poll sends the match's own; and the refusal of another's would read as the end of this one.
-  if (inMultiplayer) return;
-  for (const auto& [match, turn] : saveController->UnsentTurns()) {
-    Log("Sending the turn kept for match {}", match);
-    Server().UpdateMatch(turn.data, turn.turno, turn.version, match);
-  }
-}
-
-void MainController::KeepUnsentTurnsOf(const std::vector<int>& matches) {
-  bool dropped = false;
-  for (const auto& [match, turn] : saveController->UnsentTurns()) {
-    if (std::ranges::find(matches, match) != matches.end()) continue;
-    LogWarning("This player is no longer in match {}: the turn kept for it is dropped", match);
-    dropped = saveController->ForgetUnsent(match) || dropped;
-  }
-  if (!dropped) return;
-  if (notices) notices->TurnNotSent();
-  saveController->SaveToFile();
-}
-
-void MainController::SettleUnsentTurn(int recordVersion, const std::string& data) {
-  const std::map<int, OnlineMatch::Upload> turns = saveController->UnsentTurns();
-  if (turns.empty()) return;
-  int match = -1;
-  try {
-    match = MsgSender::DeserializeData(data).value_or(MatchData()).ID;
-  } catch (const CodecError&) {
-    return;
-  }
-  const auto kept = turns.find(match);
-  if (kept == turns.end() || recordVersion < kept->second.version) return;
-  // While its seat is in the match, no device but this one can have made that version.
-  if (recordVersion == kept->second.version && data != kept->second.data) {
-    LogWarning("Match {} went on without the turn that this device had kept for it", match);
-    if (notices) notices->TurnNotSent();
-  }
-  saveController->ForgetUnsent(match);
-  saveController->SaveToFile();
 }
 
 Routine MainController::FinishSetUp(MatchData record) {
