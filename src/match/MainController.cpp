@@ -51,15 +51,31 @@ void MainController::Awake() {
   if (!saveController) saveController = Self().Add<SaveController>();
   saveController->Init();
   friendId = saveController->Text("playerID");
-  // A first start has no player to lose.
-  if (newKey && !friendId.empty()) {
-    if (notices) notices->NewPlayer();
-    saveController->KeepSlotsAside();
-  }
+  // A new key proves nobody yet; a first start has no player to lose.
+  if (newKey && !friendId.empty()) TakePlayerId("");
   if (test) return;
 
   SetActive({androidClient, serverClient}, true);
   App().KeepAcrossScenes(Self());
+}
+
+void MainController::TakePlayerId(const std::string& id, bool chosen) {
+  friendId = id;
+  if (saveController->HandOverTo(id) != SaveController::Handover::Done) return;
+  saveController->SaveToFile();
+  // A player who chose another account has been told what becomes of this one.
+  if (chosen) return;
+  if (notices) notices->NewPlayer();
+  // The slots are this player's now, and wait for the matches that the server keeps for them.
+  ownMatchesToLoad = !id.empty();
+  LoadOwnMatches();
+}
+
+void MainController::LoadOwnMatches() {
+  // The answer is for the menu.
+  if (!ownMatchesToLoad || !gUIController || !ServerReachable()) return;
+  ownMatchesToLoad = false;
+  Server().LoadData(friendId, "");
 }
 
 void MainController::Start() {
@@ -101,6 +117,7 @@ Routine MainController::WaitGUI(bool wait, bool error) {
 
 void MainController::InitMainMenu() {
   gUIController->CheckNewPlayer();
+  LoadOwnMatches();
   UpdateInvitationsGUI();
 }
 

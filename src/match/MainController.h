@@ -71,15 +71,21 @@ class MainController : public Component {
   float timeOutConnection = 30;  ///< How long an online match may wait for its id.
   int bot = 0;                   ///< When not 0, received records are not applied.
   /// The installation key was made on this start, the stored one being missing or damaged: if the save
-  /// names a player, the server no longer knows them and takes this device for a new player, whose empty
-  /// answer would empty the old account's saved-match slots.
+  /// names a player, this device can no longer prove them.
   bool newKey = false;
 
   // Start-up, scene flow and the registry.
 
   const Region* loaders = nullptr;
   Link<SaveController> saveController;
-  std::string friendId;       ///< The player's id, from the server.
+  std::string friendId;  ///< The player's id, from the server.
+  /// The id that the server gives this device, empty when it doesn't know it. Where the save held another
+  /// player's matches and kept turns, they are kept aside first, and the player is told unless they have
+  /// `chosen` to take over this id's account.
+  void TakePlayerId(const std::string& id, bool chosen = false);
+  /// Asks for the matches of the account that this device has become, once the menu is there for them.
+  void LoadOwnMatches();
+  bool ownMatchesToLoad = false;
   std::string platformToken;  ///< The platform account's id; "none" when signing in failed.
 
   Link<Game> gameController;

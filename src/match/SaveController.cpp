@@ -60,6 +60,11 @@ void SaveController::LoadDataFromSave(const std::string& data) {
 
 std::vector<MatchData> SaveController::LoadSlots() {
   std::vector<MatchData> slots;
+  if (HoldsAnotherPlayer()) {
+    LogWarning("The saved matches are another player's, who can't play them here");
+    slots.resize(kSlots);
+    return slots;
+  }
   // What can't be read is kept beside the save file, and only then gives way to an empty slot.
   bool keptAside = false, lost = false;
   const auto keepAside = [&](const std::string& part, const std::string& text) {
@@ -89,24 +94,55 @@ std::vector<MatchData> SaveController::LoadSlots() {
   return slots;
 }
 
-void SaveController::KeepSlotsAside() {
+SaveController::Handover SaveController::HandOverTo(const std::string& player) {
+  const std::string owner = Text("playerID");
+  if (owner.empty() || owner == player) {
+    Add("playerID", player);
+    return Handover::None;
+  }
+  if (!KeepSlotsAside() || !KeepUnsentAside()) {
+    LogError("The saved matches of player {} can't be kept aside: they stay in the save", owner);
+    return Handover::Pending;
+  }
+  LogWarning("The saved matches of player {} are kept aside: this device plays as {}", owner,
+             player.empty() ? "a new player" : player);
+  Add("playerID", player);
+  Remove(kUnsent);
+  WriteSlots({});
+  return Handover::Done;
+}
+
+bool SaveController::HoldsAnotherPlayer() {
+  const std::string owner = Text("playerID");
+  return !owner.empty() && owner != Hub().friendId;
+}
+
+bool SaveController::KeepSlotsAside() {
   const std::string text = Text("Games");
-  if (text.empty()) return;
-  // What can't be read here is kept by LoadSlots, whenever the slots are next read.
+  if (text.empty()) return true;
   std::vector<std::string> records;
   try {
     records = MsgSender::DeserializeDataTexts(text).value_or(records);
   } catch (const CodecError&) {
-    return;
+    return platform::KeepAside(file.string() + ".Games", text);
   }
+  // The slots give way once this is done, so a record that can't be read is kept too.
+  bool kept = true;
   for (std::size_t slot = 0; slot < std::min(records.size(), std::size_t{kSlots}); ++slot) {
+    bool empty = false;
     try {
-      if (MsgSender::DeserializeData(records[slot]).value_or(MatchData()).empty) continue;
+      empty = MsgSender::DeserializeData(records[slot]).value_or(MatchData()).empty;
     } catch (const CodecError&) {
-      continue;
     }
-    static_cast<void>(platform::KeepAside(fmt::format("{}.slot{}", file.string(), slot), records[slot]));
+    if (!empty)
+      kept = platform::KeepAside(fmt::format("{}.slot{}", file.string(), slot), records[slot]) && kept;
   }
+  return kept;
+}
+
+bool SaveController::KeepUnsentAside() {
+  const std::string text = Text(kUnsent);
+  return text.empty() || platform::KeepAside(file.string() + "." + kUnsent, text);
 }
 
 std::map<int, OnlineMatch::Upload> SaveController::UnsentTurns() {
@@ -157,6 +193,11 @@ void SaveController::StoreUnsent(const std::map<int, OnlineMatch::Upload>& turns
 }
 
 void SaveController::StoreSlots(std::vector<MatchData> slots) {
+  if (HoldsAnotherPlayer()) return LogError("The saved matches are another player's: they stay as they are");
+  WriteSlots(std::move(slots));
+}
+
+void SaveController::WriteSlots(std::vector<MatchData> slots) {
   slots.resize(kSlots);
   Add("Games", MsgSender::Serialize(slots));
 }

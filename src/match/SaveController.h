@@ -51,11 +51,24 @@ class SaveController : public Component {
   /// read. Such a record is first kept as "Save_1.save.slot<n>.unreadable" beside the file (n counts from
   /// 0), and a list that can't be read at all as "Save_1.save.Games.unreadable".
   std::vector<MatchData> LoadSlots();
-  /// Keeps the first kSlots records and fills up with empty ones.
+  /// Keeps the first kSlots records and fills up with empty ones. Refused while the slots hold the matches
+  /// of another player than this device's, which must not be lost.
   void StoreSlots(std::vector<MatchData> slots);
-  /// Keeps each saved match as a record that can't be read is kept, and leaves the slots as they are: for
-  /// a start on which the server no longer knows the account that the matches belong to.
-  void KeepSlotsAside();
+
+  /// What became of the saved matches and kept turns when this device took a player id.
+  enum class Handover {
+    None,     ///< They were this player's already, or there was no player before.
+    Done,     ///< They were another player's, are kept aside now, and the save names this player.
+    Pending,  ///< They were another player's and could not be kept aside: they stay, and so does their
+              ///< player, so that the next id taken, or the next start, tries again.
+  };
+  /// The save names the player whose matches and kept turns it holds. Before another player's take their
+  /// place, each is kept as a record that can't be read is kept ("Save_1.save.slot<n>.unreadable",
+  /// "Save_1.save.Unsent.unreadable").
+  Handover HandOverTo(const std::string& player);
+  /// True while the matches here are those of another player than this device's, which could not be kept
+  /// aside yet: they are then neither shown nor replaced.
+  bool HoldsAnotherPlayer();
 
   /// The turns that this device has sent and the server may not have yet, by match id: one a match, under
   /// "Unsent". Text that can't be read is kept as "Save_1.save.Unsent.unreadable" and gives no turn.
@@ -68,6 +81,10 @@ class SaveController : public Component {
 
  private:
   void StoreUnsent(const std::map<int, OnlineMatch::Upload>& turns);
+  /// False when one of them could not be written.
+  bool KeepSlotsAside();
+  bool KeepUnsentAside();
+  void WriteSlots(std::vector<MatchData> slots);
 
   std::filesystem::path file;
   bool unreadFileInTheWay = false;

@@ -82,7 +82,7 @@ void MenuGuiController::toWorldSelection(bool isSolo) {
     SetToDisconnect();
     Hub().GenerateAndroidGame();
   } else {
-    serverConnection->SetActive(true);
+    (Server().HasKey() ? serverConnection : noKey)->SetActive(true);
   }
 }
 

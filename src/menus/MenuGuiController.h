@@ -44,12 +44,14 @@ class MenuGuiController : public Component {
   /// The main menu's buttons, and the panels that the login shows in their place.
   Link<Object> menu, newPlayer, askMenu, waitingServer;
   Link<Object> serverConnection;
+  Link<Object> noKey;  ///< Shown in place of serverConnection while this device can't keep its key.
   Link<FriendSelection> friendSelectionPanel;
   std::string nickname;
   /// While the player chooses between two accounts on the server: the one that the platform account is
   /// linked to, which DoOverride(true) keeps, and the one this device plays as, which DoOverride(false)
   /// keeps.
   BDController::Friend storedAccount, deviceAccount;
+  bool adopting = false;  ///< While the account that the sign-in holds is being taken over.
   /// The player is setting up a solo match, not an online one.
   bool solo = false;
 

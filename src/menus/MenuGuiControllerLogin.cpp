@@ -53,9 +53,8 @@ Routine MenuGuiController::WaitingSteam() {
   co_await SteamClient::WaitRunning();
   const platform::StoreClient::User& user = SteamClient::Running()->LocalUser();
   nickname = user.name;
-  Hub().friendId = std::to_string(user.id);
   Hub().saveController->Add("playerNickname", nickname);
-  Hub().saveController->Add("playerID", Hub().friendId);
+  Hub().TakePlayerId(std::to_string(user.id));
   Hub().saveController->SaveToFile();
 }
 
@@ -100,7 +99,9 @@ void MenuGuiController::DoOverride(bool ov) {
 Routine MenuGuiController::AdoptStoredAccount() {
   Server().RemoveAccount("");
   Server().LoadData("");
+  adopting = true;
   co_await WaitForAccount();
+  adopting = false;
   // The answer has brought the account's id and matches, but not its nickname.
   Server().CheckPlayer(Hub().platformToken);
 }

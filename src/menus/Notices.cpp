@@ -21,9 +21,9 @@ void Notices::CannotSave(std::error_code cause) {
 }
 
 void Notices::NewPlayer() {
-  Tell({Kind::NewPlayer, "Playing as a new player"_tr,
-        "This device could no longer prove your old account: its key was missing or damaged."_tr,
-        "You play as a new player now."_tr});
+  Tell({Kind::NewPlayer, "Playing as another player"_tr,
+        "This device can no longer prove the account that its save names."_tr,
+        "That account’s saved matches are kept aside, and you play as another player now."_tr});
 }
 
 void Notices::TurnKept() {

@@ -27,7 +27,7 @@ class Notices : public Component {
 
   /// Nothing can be kept, for that cause: the first write that fails tells it.
   void CannotSave(std::error_code cause);
-  /// The server no longer knows this device, which plays as a new player.
+  /// This device can't prove the player that its save names, and plays as another.
   void NewPlayer();
   /// A turn that the server couldn't take before the player left waits on this device.
   void TurnKept();

@@ -45,8 +45,10 @@ void RegisterPushToken() {
 
 /// An empty id says that the server doesn't know this installation; "Connected" follows, and earns a new one.
 void TakePlayerId(const std::string& id) {
-  const std::string previous = std::exchange(Hub().friendId, id);
-  Hub().saveController->Add("playerID", id);
+  const std::string previous = Hub().friendId;
+  // The player who chose to take over the account that the sign-in holds is no longer asked.
+  const bool chosen = Hub().gUIController && Menu().adopting;
+  Hub().TakePlayerId(id, chosen);
   if (!previous.empty() && previous != id) RegisterPushToken();
 }
 
@@ -55,6 +57,7 @@ void TakePlayerId(const std::string& id) {
 void OnConnected(const Payload&) {
   if (!Hub().friendId.empty()) {
     Hub().SendUnsentTurns();
+    Hub().LoadOwnMatches();
     return RegisterPushToken();
   }
   if (Hub().gUIController && !Menu().nickname.empty()) Server().SetNickname(Menu().nickname);

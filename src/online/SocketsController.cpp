@@ -49,8 +49,10 @@ void SocketsController::CheckPlayer(const std::string& id) {
   Emit("CheckPlayer", {{"friend", OwnId()}, {"player", id}});
 }
 
-void SocketsController::LoadData(const std::string& remotefId) {
-  Emit("Load", {{"friend", remotefId}, {"player", Hub().platformToken}});
+void SocketsController::LoadData(const std::string& remotefId) { LoadData(remotefId, Hub().platformToken); }
+
+void SocketsController::LoadData(const std::string& remotefId, const std::string& account) {
+  Emit("Load", {{"friend", remotefId}, {"player", account}});
 }
 
 void SocketsController::RemoveAccount(const std::string& id) {

@@ -22,11 +22,15 @@ class SocketsController : public Component {
   std::optional<std::vector<std::string>> names;
 
   bool connected() const { return socket && socket->Connected(); }
+  /// False when a server is set but this device could keep no key to prove itself to it: it never connects.
+  bool HasKey() const { return settings.url.empty() || !settings.key.empty(); }
 
   // The account
   void SetNickname(const std::string& nickname);
   void CheckPlayer(const std::string& id);
   void LoadData(const std::string& remotefId);
+  /// The matches of the account that `account` names, or with none, of this device's own.
+  void LoadData(const std::string& remotefId, const std::string& account);
   void RemoveAccount(const std::string& id);
 
   // Friends and invitations

@@ -8,6 +8,7 @@
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
 #include "online/MsgSender.h"
+#include "online/SocketsController.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
 
@@ -93,97 +94,186 @@ TEST_F(SaveStore, AFailedWriteIsToldOnceOnScreenAndPlayGoesOn) {
   EXPECT_FALSE(game->Sees("Notice")) << "told once a run";
 }
 
-TEST(LostKey, IsToldOnceAndTheOldAccountsSlotsAreKeptAsideBeforeTheNewOneEmptiesThem) {
-  const driver::ServerProcess server;
-  const driver::TemporaryFolder folder;
-  const std::filesystem::path key = folder / "installation.key";
-  std::optional<driver::GameDriver> game;
-  const auto start = [&](const std::string& previousId) {
+/// A device with a key of its own, against a real server, whose save holds three friend matches.
+class AccountOnDevice : public testing::Test {
+ protected:
+  AccountOnDevice() {
+    for (int slot = 0; slot < SaveController::kSlots; ++slot) matches[slot].ID = 7 + slot;
+  }
+
+  /// Starts the game in `data`, and returns the id that it plays as once that is no longer `previousId`.
+  std::string Start(const std::string& previousId, const std::filesystem::path& data,
+                    const std::string& nickname = "Robin") {
     game.reset();
-    game.emplace(driver::Driver::Options{.dataFolder = folder.Path(), .serverUrl = server.Url(), .pace = 10});
-    game->ToMainMenu("Robin");
+    game.emplace(driver::Driver::Options{.dataFolder = data, .serverUrl = server.Url(), .pace = 10});
+    game->ToMainMenu(nickname);
     const bool known =
         game->RunUntil([&] { return !Hub().friendId.empty() && Hub().friendId != previousId; }, 300);
     if (!known) throw std::runtime_error("no player id\n" + server.Log());
     game->Run(1);
     return Hub().friendId;
-  };
-  const auto asidePath = [&folder](int slot) {
-    return folder / fmt::format("Save_1.save.slot{}.unreadable", slot);
-  };
-  const auto asideIds = [&] {
+  }
+  std::string Start(const std::string& previousId) { return Start(previousId, folder.Path()); }
+
+  std::filesystem::path Aside(const std::string& part) const {
+    return folder / fmt::format("Save_1.save.{}.unreadable", part);
+  }
+  /// The ids of the matches kept aside from each slot, -1 where none is.
+  std::vector<int> AsideIds() const {
     std::vector<int> ids;
     for (int slot = 0; slot < SaveController::kSlots; ++slot) {
-      const auto text = platform::ReadFile(asidePath(slot));
+      const auto text = platform::ReadFile(Aside(fmt::format("slot{}", slot)));
       const auto record = text ? MsgSender::DeserializeData(*text) : std::nullopt;
       ids.push_back(record ? record->ID : -1);
     }
     return ids;
-  };
-  const auto slotIds = [] {
+  }
+  static std::vector<int> SlotIds() {
     std::vector<int> ids;
     for (const MatchData& slot : Hub().saveController->LoadSlots()) ids.push_back(slot.empty ? -1 : slot.ID);
     return ids;
-  };
-  std::vector<MatchData> matches(SaveController::kSlots, SampleRecord());
-  for (int slot = 0; slot < SaveController::kSlots; ++slot) matches[slot].ID = 7 + slot;
-  const auto cut = [&key] {
+  }
+  /// Saves the three matches, with a turn kept for the first, as the player that the game plays as.
+  void SaveMatches() {
+    Hub().saveController->StoreSlots(matches);
+    Hub().saveController->KeepUnsent(7, {.data = "kept", .turno = Hub().friendId, .version = 5});
+    ASSERT_TRUE(Hub().saveController->SaveToFile());
+    for (int slot = 0; slot < SaveController::kSlots; ++slot) remove(Aside(fmt::format("slot{}", slot)));
+    remove(Aside(SaveController::kUnsent));
+  }
+  void CutKey() const {
     const std::string whole = platform::ReadFile(key).value();
     ASSERT_TRUE(platform::ReplaceFile(key, whole.substr(0, whole.size() / 2)));
-  };
+  }
+  /// Opens the saved-match screen, and waits for what the slots hold to settle.
+  std::vector<int> SlotsOnScreen(const std::vector<int>& expected) {
+    game->Click("Play online");
+    game->WaitFor("Your matches");
+    static_cast<void>(game->RunUntil([&] { return SlotIds() == expected; }, 60));
+    return SlotIds();
+  }
 
+  const driver::ServerProcess server;
+  const driver::TemporaryFolder folder;
+  const std::filesystem::path key = folder / "installation.key";
+  std::vector<MatchData> matches = std::vector(SaveController::kSlots, SampleRecord());
+  std::optional<driver::GameDriver> game;
+};
+
+TEST_F(AccountOnDevice, ALostKeyIsToldOnceAndTheOldAccountsSlotsAreKeptAsideBeforeTheNewOneEmptiesThem) {
   // A first start, with neither a save nor a key, is an ordinary one.
-  std::string id = start("");
+  std::string id = Start("");
   EXPECT_FALSE(game->Sees("Notice"));
 
   // However the key is lost, it no longer proves the account that the save names.
   const std::pair<const char*, std::function<void()>> losses[] = {
-      {"cut in half", cut},
-      {"removed", [&key] { remove(key); }},
+      {"cut in half", [this] { CutKey(); }},
+      {"removed", [this] { remove(key); }},
       {"cut on a full disk",
        [&] {
          // That start can't keep a new key: it goes on offline, as the player that the save names.
          game.reset();
-         cut();
+         CutKey();
          const driver::FullDisk full;
-         EXPECT_EQ(start("x"), id);
+         EXPECT_EQ(Start("x"), id);
          EXPECT_TRUE(game->Sees("Nothing can be saved"));
-         EXPECT_FALSE(game->Sees("Playing as a new player"));
-         EXPECT_THAT(slotIds(), testing::ElementsAre(7, 8, 9));
-         EXPECT_THAT(asideIds(), testing::Each(-1));
+         EXPECT_FALSE(game->Sees("Playing as another player"));
+         EXPECT_THAT(SlotIds(), testing::ElementsAre(7, 8, 9));
+         EXPECT_THAT(AsideIds(), testing::Each(-1));
+         game->Click("NoticeOK");
+         game->Click("Play online");
+         EXPECT_TRUE(game->WaitFor("Online play is off").IsActive()) << "not a server away";
          game.reset();
          EXPECT_FALSE(exists(key));
        }},
   };
   for (const auto& [loss, lose] : losses) {
     SCOPED_TRACE(loss);
-    Hub().saveController->StoreSlots(matches);
-    ASSERT_TRUE(Hub().saveController->SaveToFile());
-    for (int slot = 0; slot < SaveController::kSlots; ++slot) remove(asidePath(slot));
-    EXPECT_EQ(start("x"), id);
+    SaveMatches();
+    EXPECT_EQ(Start("x"), id);
     EXPECT_FALSE(game->Sees("Notice"));
-    EXPECT_THAT(slotIds(), testing::ElementsAre(7, 8, 9));
-    EXPECT_THAT(asideIds(), testing::Each(-1));
+    EXPECT_THAT(SlotIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(AsideIds(), testing::Each(-1));
 
     lose();
-    EXPECT_NE(start(id), id);
-    EXPECT_TRUE(game->Sees("Playing as a new player"));
-    EXPECT_THAT(asideIds(), testing::ElementsAre(7, 8, 9));
-    game->Click("Play online");
-    EXPECT_TRUE(game->RunUntil(
-        [&] {
-          return slotIds() == std::vector{-1, -1, -1};
-        },
-        60))
-        << "the new account has no matches";
-    EXPECT_TRUE(game->Sees("Playing as a new player")) << "it waits for its button";
+    EXPECT_NE(Start(id), id);
+    EXPECT_TRUE(game->Sees("Playing as another player"));
+    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(platform::ReadFile(Aside(SaveController::kUnsent)),
+                testing::Optional(testing::HasSubstr("kept")));
+    EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1)) << "the new account has no matches";
+    EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
+    EXPECT_TRUE(game->Sees("Playing as another player")) << "it waits for its button";
 
     id = Hub().friendId;
-    EXPECT_EQ(start("x"), id);
+    EXPECT_EQ(Start("x"), id);
     EXPECT_FALSE(game->Sees("Notice"));
-    EXPECT_THAT(asideIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
     EXPECT_FALSE(exists(folder / "Save_1.save.slot0.unreadable-2"));
   }
+}
+
+TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsItsMatches) {
+  // Anna's save, from another device.
+  const driver::TemporaryFolder annasDevice;
+  const std::string anna = Start("", annasDevice.Path(), "Anna");
+  SaveMatches();
+
+  // This device's own account has a match of its own on the server.
+  const std::string own = Start("");
+  MatchData ours = SampleRecord();
+  ours.ID = 42;
+  Server().CreateNewMatch(MsgSender::Serialize(ours), own, 0, {own});
+  game->Run(1);
+  EXPECT_THAT(SlotIds(), testing::Each(-1));
+  game.reset();
+
+  copy_file(annasDevice / "Save_1.save", folder / "Save_1.save",
+            std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(Start(anna), own);
+  EXPECT_TRUE(game->Sees("Playing as another player"));
+  EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+  EXPECT_THAT(platform::ReadFile(Aside(SaveController::kUnsent)),
+              testing::Optional(testing::HasSubstr("kept")));
+  game->Click("NoticeOK");
+  EXPECT_THAT(SlotsOnScreen({42, -1, -1}), testing::ElementsAre(42, -1, -1));
+  EXPECT_EQ(Hub().saveController->Text("playerID"), own);
+
+  // Its own save, started again, is an ordinary start.
+  EXPECT_EQ(Start("x"), own);
+  EXPECT_FALSE(game->Sees("Notice"));
+  EXPECT_FALSE(exists(folder / "Save_1.save.slot0.unreadable-2"));
+}
+
+TEST_F(AccountOnDevice, SlotsThatCantBeKeptAsideStayInTheSaveUntilTheyCan) {
+  const std::string old = Start("");
+  SaveMatches();
+  game.reset();
+  const std::string before = platform::ReadFile(folder / "Save_1.save").value();
+
+  // Room for a new key, and for nothing more.
+  CutKey();
+  std::string now;
+  {
+    const driver::FullDisk nearlyFull(128);
+    now = Start(old);
+    EXPECT_TRUE(game->Sees("Nothing can be saved"));
+    EXPECT_FALSE(game->Sees("Playing as another player")) << "nothing is kept aside yet";
+    game->Click("NoticeOK");
+    EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1)) << "another player's matches aren't shown";
+    game->Run(5);
+    EXPECT_THAT(AsideIds(), testing::Each(-1));
+    game.reset();
+  }
+  EXPECT_EQ(platform::ReadFile(folder / "Save_1.save"), before);
+
+  // With room again, this start keeps them aside.
+  EXPECT_EQ(Start(old), now);
+  EXPECT_TRUE(game->Sees("Playing as another player"));
+  EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+  EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1));
+  EXPECT_EQ(Start("x"), now);
+  EXPECT_FALSE(game->Sees("Notice"));
 }
 
 TEST_F(SaveStore, ThereAreAlwaysThreeSlots) {

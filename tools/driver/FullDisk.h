@@ -6,14 +6,14 @@
 
 namespace driver {
 
-/// While it lives, this process writes no file beyond a few bytes, as on a full disk: what goes further
+/// While it lives, this process writes no file beyond `room` bytes, as on a full disk: what goes further
 /// fails, with EFBIG rather than ENOSPC.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t room = kRoom) {
     getrlimit(RLIMIT_FSIZE, &before);
     handler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{kRoom, before.rlim_max};
+    const rlimit full{room, before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
   }
   FullDisk(const FullDisk&) = delete;

@@ -173,6 +173,17 @@ void AddConnectionMessages(const MenuStage& stage) {
            PrimaryButton("Play against bots"_tr, [gui] { gui->ConfigureSoloMode(); })})
       .Into(gui->serverConnection)
       .AddTo(stage.dialogs);
+  const auto backFromNoKey = [gui] {
+    gui->noKey->SetActive(false);
+    gui->ToMainMenu();
+  };
+  Message("NoKey", "Online play is off"_tr,
+          "This device can't keep the key that proves who you are. Once its folder can be written to, start "
+          "the game again. The bots are always up for a match."_tr,
+          {PlainButton("Back"_tr, backFromNoKey),
+           PrimaryButton("Play against bots"_tr, [gui] { gui->ConfigureSoloMode(); })})
+      .Into(gui->noKey)
+      .AddTo(stage.dialogs);
 
   Notice("TimeOut", "Connection lost"_tr, "The server took too long to answer. Please try again."_tr)
       .Into(gui->canvas[MenuGuiController::kTimeOut])
