@@ -5,6 +5,7 @@
 #include "driver/ServerProcess.h"
 #include "engine/ui/Text.h"
 #include "match/MainController.h"
+#include "match/SampleRecord.h"
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
 #include "online/SocketsController.h"
@@ -180,10 +181,16 @@ TEST_F(Social, OfTwoAccountsThePlayerKeepsOne) {
   EXPECT_EQ(Hub().friendId, own);
 
   OtherPlayer stored(server, "Stored");
+  Hub().saveController->StoreSlots({SampleRecord()});
+  ASSERT_TRUE(Hub().saveController->SaveToFile());
   signInAs(stored, "KeepStored");
   Await([&] { return Hub().friendId == stored.id; });
   game.WaitFor("Stored", 300);
   EXPECT_EQ(Menu().nickname, "Stored");
+  // The deleted account's matches are kept aside; the player who chose that is told nothing more.
+  EXPECT_TRUE(exists(App().dataFolder / "Save_1.save.slot0.unreadable"));
+  EXPECT_TRUE(Hub().saveController->LoadSlots().at(0).empty);
+  EXPECT_FALSE(game.Sees("Notice"));
 }
 
 TEST(Login, APlayerWhoseServerCameUpDuringAMatchGetsAnIdAfterIt) {

@@ -178,8 +178,7 @@ void AddConnectionMessages(const MenuStage& stage) {
     gui->ToMainMenu();
   };
   Message("NoKey", "Online play is off"_tr,
-          "This device can't keep the key that proves who you are. Once its folder can be written to, start "
-          "the game again. The bots are always up for a match."_tr,
+          "This device can't keep the key that proves who you are. Restart once its folder is writable."_tr,
           {PlainButton("Back"_tr, backFromNoKey),
            PrimaryButton("Play against bots"_tr, [gui] { gui->ConfigureSoloMode(); })})
       .Into(gui->noKey)
