@@ -76,6 +76,9 @@ void MainController::LoadOwnMatches() {
   if (!ownMatchesToLoad || !gUIController || !ServerReachable()) return;
   ownMatchesToLoad = false;
   Server().LoadData(friendId, "");
+  // Its one row names the account, which may have a nickname of its own. Asked without a platform account,
+  // the question changes nothing.
+  Server().CheckPlayer("none");
 }
 
 void MainController::Start() {

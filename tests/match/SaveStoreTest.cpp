@@ -238,6 +238,7 @@ TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsIt
   game->Click("NoticeOK");
   EXPECT_THAT(SlotsOnScreen({42, -1, -1}), testing::ElementsAre(42, -1, -1));
   EXPECT_EQ(Hub().saveController->Text("playerID"), own);
+  EXPECT_EQ(Menu().nickname, "Robin") << "the account's own";
 
   // Its own save, started again, is an ordinary start.
   EXPECT_EQ(Start("x"), own);
