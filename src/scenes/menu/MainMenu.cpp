@@ -163,26 +163,25 @@ void AddMainMenu(const MenuStage& stage) {
 
 void AddConnectionMessages(const MenuStage& stage) {
   MenuGuiController* gui = &stage.gui;
-  const auto backToMenu = [gui] {
-    gui->serverConnection->SetActive(false);
-    gui->ToMainMenu();
+  // Where online play can't be had, the bots are the way on.
+  const auto offline = [&stage, gui](const char* name, std::string title, std::string text,
+                                     Link<Object>& message) {
+    const auto back = [gui, &message] {
+      message->SetActive(false);
+      gui->ToMainMenu();
+    };
+    Message(name, std::move(title), std::move(text),
+            {PlainButton("Back"_tr, back),
+             PrimaryButton("Play against bots"_tr, [gui] { gui->ConfigureSoloMode(); })})
+        .Into(message)
+        .AddTo(stage.dialogs);
   };
-  Message("NoServer", "No connection"_tr,
+  offline("NoServer", "No connection"_tr,
           "The server can't be reached just now. The bots are always up for a match."_tr,
-          {PlainButton("Back"_tr, backToMenu),
-           PrimaryButton("Play against bots"_tr, [gui] { gui->ConfigureSoloMode(); })})
-      .Into(gui->serverConnection)
-      .AddTo(stage.dialogs);
-  const auto backFromNoKey = [gui] {
-    gui->noKey->SetActive(false);
-    gui->ToMainMenu();
-  };
-  Message("NoKey", "Online play is off"_tr,
+          gui->serverConnection);
+  offline("NoKey", "Online play is off"_tr,
           "This device can't keep the key that proves who you are. Restart once its folder is writable."_tr,
-          {PlainButton("Back"_tr, backFromNoKey),
-           PrimaryButton("Play against bots"_tr, [gui] { gui->ConfigureSoloMode(); })})
-      .Into(gui->noKey)
-      .AddTo(stage.dialogs);
+          gui->noKey);
 
   Notice("TimeOut", "Connection lost"_tr, "The server took too long to answer. Please try again."_tr)
       .Into(gui->canvas[MenuGuiController::kTimeOut])
