@@ -150,7 +150,7 @@ void MainController::FinishLeaving() {
   if (TurnOnItsWay()) {
     LogWarning("Left match {} before the server had its turn", matchId);
     // The record is kept, and goes with the next connection or the next opening of the match.
-    if (online.unconfirmed && notices) notices->TurnKept();
+    if (online.unconfirmed && notices) notices->TurnKept(matchId);
   }
   Time().timeScale = 1;
   std::exchange(leaving, {})();
