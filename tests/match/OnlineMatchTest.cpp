@@ -354,6 +354,29 @@ TEST_P(LeavingAfterATurn, WaitsForTheServerOnlyAWhile) {
   EXPECT_EQ(KeptOnDisk().at(record.ID).version, 6);
 }
 
+// A server that stops answering without refusing, as one that is stopped does: the connection seems to
+// hold, and the match's own silence ends the wait. The turn is kept and told, and goes once it is answered.
+TEST_P(LeavingAfterATurn, ToAServerThatFellSilentKeepsTheTurnAndTellsIt) {
+  EndTurnAndLeave();
+  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
+  // The time-out brings the menu a frame before the leave ends.
+  game.Step();
+  const std::map<int, OnlineMatch::Upload> kept = KeptOnDisk();
+  ASSERT_TRUE(kept.contains(record.ID));
+  EXPECT_EQ(kept.at(record.ID).version, 6);
+  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 1);
+  if (std::string_view(GetParam()) != "LeaveButton") return;
+
+  EXPECT_TRUE(game.WaitFor("Your turn is kept").IsShown());
+  Send(5);
+  game.Run(1);
+  EXPECT_TRUE(game.Sees("Your turn is kept")) << "an older record settles nothing";
+  SendText(6, kept.at(record.ID).data, "anna", "anna");
+  game.Run(1);
+  EXPECT_TRUE(KeptOnDisk().empty());
+  EXPECT_FALSE(game.Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
+}
+
 // In one run, Ben leaves matches 7, 8 and 9 after a turn that the silent server never takes.
 using LeavingThreeMatches = LeavingAfterATurn;
 
