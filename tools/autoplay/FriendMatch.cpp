@@ -34,6 +34,8 @@ struct Human {
   std::deque<int> quits;
   /// The same, for the server to go as the device ends its turn.
   std::deque<int> offlines;
+  /// The versions of the turns that it kept for the server.
+  std::vector<int> kept;
   /// The version of the turn that it had ended when it last quit, which it must not play again.
   int played = -1;
 };
@@ -176,6 +178,7 @@ class FriendMatch {
                                         human.nickname, std::stoi(rest), way));
       } else if (line.starts_with("kept ")) {
         Record(std::stoi(rest), rest.substr(rest.find(' ') + 1), keptOffline, "was kept as");
+        human.kept.push_back(std::stoi(rest));
       } else if (line == "left") {
         BringServerBack();
       } else if (line.starts_with("result ")) {
@@ -226,6 +229,10 @@ class FriendMatch {
     // A device that was leaving without the server will never say that it has left.
     if (&victim == wentOffline) BringServerBack();
     victim.gone = forGood;
+    // The server gives its seat to another, who rightly plays the turn that it may not have sent.
+    if (forGood) {
+      for (const int kept : victim.kept) keptOffline.erase(kept);
+    }
     Note(victim.nickname + (forGood ? " gone" : " killed"));
     if (forGood) return;
     Dawdle();
