@@ -46,8 +46,8 @@ void Notices::TurnSettled(int match) {
 }
 
 void Notices::Tell(Notice notice) {
-  const bool ofATurn = notice.kind == Kind::TurnKept || notice.kind == Kind::TurnNotSent;
-  if (!told.insert(notice.kind).second && !ofATurn) return;
+  const bool everyTime = notice.kind == Kind::TurnKept || notice.kind == Kind::TurnNotSent;
+  if (!everyTime && !told.insert(notice.kind).second) return;
   Log("Telling the player: {} {}", notice.title, notice.reason);
   waiting.push_back(std::move(notice));
 }
