@@ -251,9 +251,11 @@ class Device {
   void LeaveFrozen() {
     enum Way { PauseMenu, MainMenu, Window };
     const Way way = static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3);
+    // One that was killed as it left the server stopped before may have left the sign behind.
+    const std::filesystem::path stopped = options.dataFolder / kServerStopped;
+    std::filesystem::remove(stopped);
     Tell(fmt::format("frozen {} {}", ownTurn, kWays.at(way)));
     // No frame runs meanwhile, so that the turn's record is made only once the server has stopped.
-    const std::filesystem::path stopped = options.dataFolder / kServerStopped;
     const auto giveUp = RealClock::now() + kPatience;
     while (!std::filesystem::exists(stopped)) {
       Expect(RealClock::now() < giveUp, "the server didn't stop");
