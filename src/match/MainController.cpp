@@ -148,6 +148,7 @@ void MainController::BackToMainmenu(bool error) {
 void MainController::LetGoOfMatch(std::function<void()> leave) {
   const bool waiting = bool(leaving);
   leaving = std::move(leave);
+  if (!waiting) leavingMatch = TurnOnItsWay() ? matchId : -1;
   if (waiting || !TurnOnItsWay() || TurnLeftWithDevice()) return FinishLeaving();
 
   leaveBy = Time().unscaledNow + kLeavingWait;
@@ -167,11 +168,13 @@ bool MainController::ServerReachable() const { return SocketsController::instanc
 bool MainController::TurnLeftWithDevice() const { return online.unconfirmed && !ServerReachable(); }
 
 void MainController::FinishLeaving() {
-  if (TurnOnItsWay()) {
-    LogWarning("Left match {} before the server had its turn", matchId);
-    // The record is kept, and goes with the next connection or the next opening of the match.
-    if (online.unconfirmed && notices) notices->TurnKept();
-  }
+  // Whatever ended the wait: the server's answer, the player's patience, or the match's own silence timeout,
+  // which forgets the match first. The save tells whether the turn is kept.
+  const int match = std::exchange(leavingMatch, -1);
+  const bool kept = match >= 0 && saveController->UnsentTurns().contains(match);
+  if (TurnOnItsWay() || kept) LogWarning("Left match {} before the server had its turn", matchId);
+  // The record goes with the next connection or the next opening of the match.
+  if (kept && notices) notices->TurnKept(match);
   Time().timeScale = 1;
   std::exchange(leaving, {})();
 }

@@ -343,6 +343,8 @@ class MainController : public Component {
   /// What the player chose while their turn was on its way, and until when it may wait.
   std::function<void()> leaving;
   double leaveBy = 0;
+  /// The match whose turn was on its way as the player chose to leave; -1 when none was.
+  int leavingMatch = -1;
 
   Routine WaitingReady();
   Routine SetUpNewMatch();

@@ -47,6 +47,7 @@ void MainController::SettleUnsentTurn(int recordVersion, const std::string& data
 
 void MainController::ForgetUnsentTurn(int match, bool tooLate) {
   if (!saveController->ForgetUnsent(match)) return;
+  if (notices) notices->TurnSettled(match);
   if (tooLate && notices) notices->TurnNotSent();
   saveController->SaveToFile();
 }

@@ -26,10 +26,10 @@ void Notices::NewPlayer() {
         "That account’s saved matches are kept aside, and you play as another player now."_tr});
 }
 
-void Notices::TurnKept() {
+void Notices::TurnKept(int match) {
   Tell({Kind::TurnKept, "Your turn is kept"_tr,
         "The server can't be reached, so your turn waits on this device."_tr,
-        "It will be sent when the connection is back."_tr});
+        "It will be sent when the connection is back."_tr, match});
 }
 
 void Notices::TurnNotSent() {
@@ -37,14 +37,23 @@ void Notices::TurnNotSent() {
         "The match went on without the turn that waited on this device."_tr, "It has been dropped."_tr});
 }
 
+void Notices::TurnSettled(int match) {
+  const auto ofIt = [match](const Notice& notice) {
+    return notice.kind == Kind::TurnKept && notice.match == match;
+  };
+  std::erase_if(waiting, ofIt);
+  if (showing && ofIt(*showing)) Dismiss();
+}
+
 void Notices::Tell(Notice notice) {
-  if (!told.insert(notice.kind).second) return;
+  const bool everyTime = notice.kind == Kind::TurnKept || notice.kind == Kind::TurnNotSent;
+  if (!everyTime && !told.insert(notice.kind).second) return;
   Log("Telling the player: {} {}", notice.title, notice.reason);
   waiting.push_back(std::move(notice));
 }
 
 void Notices::Dismiss() {
-  showing = false;
+  showing.reset();
   if (sheet) sheet->SetActive(false);
 }
 
@@ -57,7 +66,7 @@ void Notices::Update() {
   if (failure) CannotSave(*failure);
   if (showing || waiting.empty() || !sheet) return;
 
-  const Notice next = std::move(waiting.front());
+  const Notice& next = showing.emplace(std::move(waiting.front()));
   waiting.pop_front();
   title->text = next.title;
   reason->text = next.reason;
@@ -66,7 +75,6 @@ void Notices::Update() {
     icons[kind]->SetActive(kind == static_cast<std::size_t>(next.kind));
   }
   sheet->SetActive(true);
-  showing = true;
 }
 
 }  // namespace commonwood

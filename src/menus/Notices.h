@@ -14,8 +14,8 @@ namespace commonwood {
 
 /// Tells the player what this device can't do for them: keep what they do, prove their old account, or
 /// send their turn at once.
-/// Each notice is told once a run and stays until its button is pressed. It shows over every scene and
-/// never stops play: only its own sheet takes clicks.
+/// A notice stays until its button is pressed. It shows over every scene and never stops play: only its own
+/// sheet takes clicks. Those of kept turns are told for every turn; each of the others once a run.
 class Notices : public Component {
  public:
   enum class Kind { CannotSave, NewPlayer, TurnKept, TurnNotSent };
@@ -29,10 +29,13 @@ class Notices : public Component {
   void CannotSave(std::error_code cause);
   /// This device can't prove the player that its save names, and plays as another.
   void NewPlayer();
-  /// A turn that the server couldn't take before the player left waits on this device.
-  void TurnKept();
+  /// A turn that the server couldn't take before the player left waits on this device, for that match.
+  void TurnKept(int match);
   /// A turn that waited on this device came too late: the match went on without it.
   void TurnNotSent();
+  /// The turn kept for that match has been sent and taken, or dropped: what was told of its keeping no
+  /// longer holds, and goes from the sheet or from those waiting for it.
+  void TurnSettled(int match);
   /// The sheet's button. A notice told meanwhile comes next.
   void Dismiss();
 
@@ -45,13 +48,14 @@ class Notices : public Component {
   struct Notice {
     Kind kind;
     std::string title, reason, advice;
+    int match = -1;  ///< Of the kept turn that it tells of.
   };
 
   void Tell(Notice notice);
 
   std::deque<Notice> waiting;
   std::set<Kind> told;
-  bool showing = false;
+  std::optional<Notice> showing;
 
   std::mutex mutex;
   std::optional<std::error_code> failedWrite;  ///< The tap may hear of it on any thread.

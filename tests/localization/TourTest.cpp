@@ -125,7 +125,7 @@ TEST_F(MenuTour, Messages) {
     reader.Look("CannotSave");
   }
   game.Click("NoticeOK");
-  notices.TurnKept();
+  notices.TurnKept(7);
   reader.Look("TurnKept");
   game.Click("NoticeOK");
   notices.TurnNotSent();

@@ -36,12 +36,18 @@ class OnlineMatchTest : public testing::Test {
       for (const char* event : {"Match", "CheckBots", "FriendId", "PlayerChecked", "Loaded"})
         Server().socket->On(event, [](const auto&) {});
     }
+    Hub().friendId = "ben";
+    Hub().turnStarting.AddListener(Hub(), [this] { ++turns; });
+    Open(record.ID);
+  }
+
+  /// Resumes that match from the menu, as its saved slot would.
+  void Open(int match) {
+    record.ID = match;
     MainController& hub = Hub();
-    hub.friendId = "ben";
-    hub.matchId = record.ID;
+    hub.matchId = match;
     hub.restart = hub.withFriends = true;
     hub.ToGame();
-    hub.turnStarting.AddListener(hub, [this] { ++turns; });
     ASSERT_TRUE(game.RunUntil([] { return Hub().online.listening; }));
   }
 
@@ -348,6 +354,65 @@ TEST_P(LeavingAfterATurn, WaitsForTheServerOnlyAWhile) {
   EXPECT_EQ(KeptOnDisk().at(record.ID).version, 6);
 }
 
+// A server that stops answering without refusing, as one that is stopped does: the connection seems to
+// hold, and the match's own silence ends the wait. The turn is kept and told, and goes once it is answered.
+TEST_P(LeavingAfterATurn, ToAServerThatFellSilentKeepsTheTurnAndTellsIt) {
+  EndTurnAndLeave();
+  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
+  // The time-out brings the menu a frame before the leave ends.
+  game.Step();
+  const std::map<int, OnlineMatch::Upload> kept = KeptOnDisk();
+  ASSERT_TRUE(kept.contains(record.ID));
+  EXPECT_EQ(kept.at(record.ID).version, 6);
+  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 1);
+  if (std::string_view(GetParam()) != "LeaveButton") return;
+
+  EXPECT_TRUE(game.WaitFor("Your turn is kept").IsShown());
+  Send(5);
+  game.Run(1);
+  EXPECT_TRUE(game.Sees("Your turn is kept")) << "an older record settles nothing";
+  SendText(6, kept.at(record.ID).data, "anna", "anna");
+  game.Run(1);
+  EXPECT_TRUE(KeptOnDisk().empty());
+  EXPECT_FALSE(game.Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
+}
+
+// In one run, Ben leaves matches 7, 8 and 9 after a turn that the silent server never takes.
+using LeavingThreeMatches = LeavingAfterATurn;
+
+TEST_P(LeavingThreeMatches, TellsEveryKeptTurnUntilItIsSettled) {
+  // Each wait ends after its ten seconds, which told of the first kept turn of a run already.
+  Hub().timeOutConnection = 600;
+  const auto leave = [this](int match) {
+    if (match != record.ID) Open(match);
+    EndTurnAndLeave();
+    ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
+    game.Step();
+  };
+  const auto echo = [this](int match) {
+    SendText(6, KeptOnDisk().at(match).data, "anna", "anna");
+    game.Run(1);
+  };
+  leave(7);
+  game.WaitFor("Your turn is kept");
+  game.Click("NoticeOK");
+  game.Step();
+  leave(8);
+  EXPECT_TRUE(game.WaitFor("Your turn is kept", 5).IsShown()) << "the second kept turn went untold";
+  // One that is settled before its sheet has come never comes.
+  leave(9);
+  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 3);
+  EXPECT_EQ(KeptOnDisk().size(), 3U);
+  echo(9);
+  echo(7);
+  EXPECT_TRUE(game.Sees("Your turn is kept")) << "the sheet of match 8 went with the turns of others";
+  game.Click("NoticeOK");
+  game.Run(1);
+  EXPECT_FALSE(game.Sees("Your turn is kept")) << "the settled turn of match 9 was told as kept";
+  echo(8);
+  EXPECT_TRUE(KeptOnDisk().empty());
+}
+
 // Without a connection there is nothing to wait for: the player goes once the turn is kept on the device.
 // The pause menu's Quit is out of reach behind "Connection lost"; its own button and the window serve.
 using LeavingWithoutAConnection = LeavingAfterATurn;
@@ -370,11 +435,17 @@ TEST_P(LeavingWithoutAConnection, GoesAtOnceAndKeepsTheTurn) {
   if (std::string_view(GetParam()) == "LeaveButton") {
     EXPECT_TRUE(game.Sees("Your turn is kept"));
     EXPECT_TRUE(game.Sees("It will be sent when the connection is back."));
+    // The connection is back, and the server has taken the turn.
+    SendText(6, kept.at(record.ID).data, "anna", "anna");
+    game.Run(1);
+    EXPECT_FALSE(game.Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineMatchTest, LeavingAfterATurn,
                          testing::Values("QuitButton", "LeaveButton", "closed window"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 4); });
+INSTANTIATE_TEST_SUITE_P(OnlineMatchTest, LeavingThreeMatches, testing::Values("LeaveButton"),
                          [](const auto& info) { return std::string(info.param).substr(0, 4); });
 INSTANTIATE_TEST_SUITE_P(OnlineMatchTest, LeavingWithoutAConnection,
                          testing::Values("LeaveButton", "closed window"),

@@ -1,5 +1,6 @@
 #include "autoplay/Device.h"
 
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
@@ -31,6 +32,7 @@ constexpr float kAtOnce = 1;
 constexpr float kQuitting = 30;
 /// And without a connection, when it only keeps the turn.
 constexpr float kLeavingOffline = 5;
+constexpr auto kWays = std::array{"pause menu", "main menu", "window"};
 
 /// Tells records apart in a short line.
 std::string Fingerprint(const std::string& record) {
@@ -58,7 +60,8 @@ class Device {
         tap(Hub()
                 .Self()
                 .AddChild("ServerTap")
-                .Add<ServerTap>(options.unreliable, options.stale, options.seed)) {
+                .Add<ServerTap>(options.unreliable, options.stale, options.seed)),
+        gameTimeOut(Hub().timeOutConnection) {
     Hub().timeOutConnection = options.pace * std::chrono::duration<float>(kPatience).count();
     Hub().turnStarting.AddListener(tap, [this] { CheckTurn(); });
   }
@@ -167,7 +170,13 @@ class Device {
           Expect(checks.faults.empty(), checks.faults.empty() ? "" : checks.faults.front());
         });
     if (!Hub().online.over) {
-      LeaveIsDue(options.offlineFrom) ? LeaveOffline() : Quit();
+      if (LeaveIsDue(options.offlineFrom)) {
+        LeaveOffline();
+      } else if (LeaveIsDue(options.frozenFrom)) {
+        LeaveFrozen();
+      } else {
+        Quit();
+      }
       return ownTurn;
     }
     const Player* winner = TellResult();
@@ -194,7 +203,9 @@ class Device {
     return from >= 0 && ownTurn >= from && hub.IsLocal() && hub.version == ownTurn && hub.GamegUIController &&
            hub.GamegUIController->turnOver;
   }
-  bool LeaveIsDue() const { return LeaveIsDue(options.quitFrom) || LeaveIsDue(options.offlineFrom); }
+  bool LeaveIsDue() const {
+    return LeaveIsDue(options.quitFrom) || LeaveIsDue(options.offlineFrom) || LeaveIsDue(options.frozenFrom);
+  }
 
   /// The server goes as the turn ends, and the player leaves by one of the three ways out. The game must let
   /// go at once, keeping the turn's record, which it sends once the server is back.
@@ -206,7 +217,7 @@ class Device {
       game.Click("MenuButton", kAtOnce);
       game.Click("QuitButton", kAtOnce);
     }
-    Tell(fmt::format("offline {} {}", ownTurn, std::array{"pause menu", "main menu", "window"}.at(way)));
+    Tell(fmt::format("offline {} {}", ownTurn, kWays.at(way)));
     // No frame runs meanwhile, so that the turn's record is made only once the server has gone.
     const auto giveUp = RealClock::now() + kPatience;
     while (Server().connected()) {
@@ -230,6 +241,55 @@ class Device {
 
     Tell("left");
     Await("the kept turn to reach the server", [] { return !Hub().saveController->HasUnsentTurns(); });
+    game.CloseWindow();
+    Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting), "the menu didn't quit the game");
+  }
+
+  /// The server stops answering as the turn ends, but keeps the connection, and the player leaves by one of
+  /// the three ways out. Whatever ends the wait, the player must be told that the turn is kept; once the
+  /// server goes on, it takes the turn, and the sheet that told of it goes.
+  void LeaveFrozen() {
+    enum Way { PauseMenu, MainMenu, Window };
+    const Way way = static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3);
+    // One that was killed as it left the server stopped before may have left the sign behind.
+    const std::filesystem::path stopped = options.dataFolder / kServerStopped;
+    std::filesystem::remove(stopped);
+    Tell(fmt::format("frozen {} {}", ownTurn, kWays.at(way)));
+    // No frame runs meanwhile, so that the turn's record is made only once the server has stopped.
+    const auto giveUp = RealClock::now() + kPatience;
+    while (!std::filesystem::exists(stopped)) {
+      Expect(RealClock::now() < giveUp, "the server didn't stop");
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::filesystem::remove(stopped);
+    // As the game's own: a server that answers nothing ends the match after that silence, which may come
+    // before the wait for the turn is over.
+    Hub().timeOutConnection = gameTimeOut;
+    if (way == Window) {
+      game.CloseWindow();
+    } else {
+      game.Click("MenuButton", kAtOnce);
+      game.Click(way == PauseMenu ? "QuitButton" : "LeaveButton", kAtOnce);
+    }
+    const auto left = [way] {
+      return way == MainMenu ? App().CurrentScene() == kMenuScene && bool(Hub().gUIController)
+                             : App().IsQuitting();
+    };
+    Expect(game.RunUntil(left, kQuitting), fmt::format("it didn't let go within {} s", kQuitting));
+
+    const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->UnsentTurns();
+    Expect(kept.size() == 1, "the turn ended for the stopped server isn't kept on the device");
+    const OnlineMatch::Upload& turn = kept.begin()->second;
+    Tell(fmt::format("kept {} {}", turn.version, Fingerprint(turn.data)));
+    const auto shown = [this] { return game.Sees("Your turn is kept"); };
+    if (way == MainMenu) Expect(game.RunUntil(shown, kAtOnce), "it isn't shown that the turn is kept");
+    Expect(toldKept == 1, fmt::format("it was told {} times that the turn is kept", toldKept.load()));
+    Tell(fmt::format("told {}", turn.version));
+    if (way != MainMenu) return;
+
+    Tell("left");
+    Await("the kept turn to reach the server", [] { return !Hub().saveController->HasUnsentTurns(); });
+    Expect(game.RunUntil([&] { return !shown(); }, kAtOnce), "the sheet outlived the kept turn");
     game.CloseWindow();
     Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting), "the menu didn't quit the game");
   }
@@ -288,6 +348,8 @@ class Device {
   const DeviceOptions& options;
   driver::GameDriver game;
   ServerTap& tap;
+  /// The game's own patience with a silent server.
+  float gameTimeOut;
   RealClock::time_point lastProgress;
   /// The version at which the last turn that this device played started, be it before it quit.
   int lastPlayed = options.played;
@@ -295,6 +357,11 @@ class Device {
   /// Starting over from the record would hide the very faults that this is looking for.
   platform::LogTap outOfStep{[](platform::LogLevel, std::string_view line) {
     if (line.starts_with("Out of step") || line.starts_with("Dropped")) Tell(fmt::format("failed: {}", line));
+  }};
+  /// In the window's way out, the game has quit before the sheet could show.
+  std::atomic<int> toldKept = 0;
+  platform::LogTap toldTap{[this](platform::LogLevel, std::string_view line) {
+    if (line.starts_with("Telling the player: Your turn is kept")) ++toldKept;
   }};
 };
 

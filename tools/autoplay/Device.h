@@ -6,6 +6,9 @@
 
 namespace autoplay {
 
+/// Made in the device's folder once the server has stopped for it.
+inline constexpr const char* kServerStopped = "server-stopped";
+
 struct DeviceOptions {
   std::string nickname;
   std::filesystem::path dataFolder;
@@ -25,6 +28,10 @@ struct DeviceOptions {
   /// From this version on, it waits for the server to go away right after it has ended a turn of its own,
   /// leaves, and quits once the game has let go of the match.
   int offlineFrom = -1;
+  /// The same, for the server to stop answering without closing the connection: it waits until the server
+  /// has stopped, leaves, must be told that its turn is kept, and quits, or stays in the menu until the turn
+  /// has reached the server.
+  int frozenFrom = -1;
   /// The version of the turn that it had ended when it last quit: it must never play that one again.
   int played = -1;
 };
@@ -35,7 +42,9 @@ struct DeviceOptions {
 /// It tells its progress in lines: "id ID", "seated", "turn VERSION HASH" (of the record that started it),
 /// "result TEXT", and "done", "quit VERSION" (of the turn that it had ended) or "failed: WHY". Going offline,
 /// it says "offline VERSION WAY" when the server should go, "kept VERSION HASH" of the record that it keeps
-/// for the server, and "left" when it has gone to the menu, where it stays until the server is back.
+/// for the server, and "left" when it has gone to the menu, where it stays until the server is back. With the
+/// server stopped, it says "frozen VERSION WAY" and then, waiting for kServerStopped, the same, and "told
+/// VERSION" once the player has been told that the turn is kept.
 void PlayOnDevice(const DeviceOptions& options);
 
 }  // namespace autoplay

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "autoplay/Device.h"
 #include "driver/ServerProcess.h"
 #include "engine/core/Random.h"
 
@@ -21,6 +22,7 @@ constexpr int kRounds = 18;
 /// Each due within the first half of a short match, so that it comes to pass.
 constexpr int kQuits = 2;
 constexpr int kOfflines = 2;
+constexpr int kFreezes = 2;
 
 struct Human {
   std::string nickname;
@@ -34,6 +36,12 @@ struct Human {
   std::deque<int> quits;
   /// The same, for the server to go as the device ends its turn.
   std::deque<int> offlines;
+  /// The same, for the server to stop answering as the device ends its turn.
+  std::deque<int> freezes;
+  /// The versions of the turns that it kept for the server.
+  std::vector<int> kept;
+  /// Leaving the stopped server, it has said that it was told that its turn is kept.
+  bool told = false;
   /// The version of the turn that it had ended when it last quit, which it must not play again.
   int played = -1;
 };
@@ -50,15 +58,19 @@ class FriendMatch {
     for (int i = 0; options.faults.contains(Fault::Offline) && i < kOfflines; ++i) {
       humans[chance.Int(0, options.humans)].offlines.push_back(chance.Int(0, kRounds * options.seats / 2));
     }
+    for (int i = 0; options.faults.contains(Fault::Frozen) && i < kFreezes; ++i) {
+      humans[chance.Int(0, options.humans)].freezes.push_back(chance.Int(0, kRounds * options.seats / 2));
+    }
     for (Human& human : humans) {
       std::ranges::sort(human.quits);
       std::ranges::sort(human.offlines);
+      std::ranges::sort(human.freezes);
     }
     for (const Fault fault : options.faults) {
-      // Delays and late copies are the network's, and a device quits, or says when the server is to go, by
-      // itself.
-      const bool fromHere =
-          fault != Fault::Delay && fault != Fault::Stale && fault != Fault::Quit && fault != Fault::Offline;
+      // Delays and late copies are the network's, and a device quits, or says when the server is to go or to
+      // stop, by itself.
+      const bool fromHere = fault != Fault::Delay && fault != Fault::Stale && fault != Fault::Quit &&
+                            fault != Fault::Offline && fault != Fault::Frozen;
       const int times = !fromHere ? 0 : fault == Fault::Kill || fault == Fault::Restart ? 3 : 1;
       for (int i = 0; i < times; ++i) plan.emplace(chance.Int(-1, kRounds * options.seats), fault);
     }
@@ -95,9 +107,18 @@ class FriendMatch {
     return *results.begin();
   }
 
+  FriendMatch(const FriendMatch&) = delete;
+  FriendMatch& operator=(const FriendMatch&) = delete;
+  /// Whatever has failed, no server is left stopped.
+  ~FriendMatch() {
+    if (serverStopped) server.Continue();
+  }
+
   /// Stops the devices, and gives the place where their folders and the server's log are kept, if they are.
   std::optional<std::filesystem::path> KeepEvidence() {
     for (Human& human : humans) human.process.reset();
+    // So that it has written its log.
+    if (std::exchange(serverStopped, false)) server.Continue();
     if (options.keepFailed.empty()) return std::nullopt;
     std::ignore = platform::ReplaceFile(folder / "server.log", server.Log());
     const std::string name = fmt::format("friend-match-{}", options.seed);
@@ -130,6 +151,7 @@ class FriendMatch {
     if (!human.quits.empty()) command.push_back("--quit-from=" + std::to_string(human.quits.front()));
     if (!human.offlines.empty())
       command.push_back("--offline-from=" + std::to_string(human.offlines.front()));
+    if (!human.freezes.empty()) command.push_back("--frozen-from=" + std::to_string(human.freezes.front()));
     if (human.played >= 0) command.push_back("--played=" + std::to_string(human.played));
     if (&human == &humans.front()) {
       command.push_back("--bots=" + std::to_string(options.seats - options.humans));
@@ -170,13 +192,29 @@ class FriendMatch {
       } else if (line.starts_with("offline ")) {
         server.Kill();
         serverDown = true;
+        serverStopped = false;
         wentOffline = &human;
         const std::string way = rest.substr(rest.find(' ') + 1);
         inflicted.push_back(fmt::format("server gone as {} ended the turn at {}, left by the {}",
                                         human.nickname, std::stoi(rest), way));
+      } else if (line.starts_with("frozen ")) {
+        server.Pause();
+        serverStopped = true;
+        wentOffline = &human;
+        human.told = false;
+        // The device runs no frame until then.
+        if (!platform::ReplaceFile(folder / human.nickname / kServerStopped, ""))
+          throw std::runtime_error("the device can't be told that the server has stopped");
+        const std::string way = rest.substr(rest.find(' ') + 1);
+        inflicted.push_back(fmt::format("server stopped as {} ended the turn at {}, left by the {}",
+                                        human.nickname, std::stoi(rest), way));
       } else if (line.starts_with("kept ")) {
         Record(std::stoi(rest), rest.substr(rest.find(' ') + 1), keptOffline, "was kept as");
+        human.kept.push_back(std::stoi(rest));
+      } else if (line.starts_with("told ")) {
+        human.told = true;
       } else if (line == "left") {
+        CheckTold(human);
         BringServerBack();
       } else if (line.starts_with("result ")) {
         human.result = rest;
@@ -185,10 +223,12 @@ class FriendMatch {
         human.process.reset();
       } else if (line.starts_with("quit ")) {
         if (human.process->Wait() != 0) throw std::runtime_error(human.nickname + " has failed on quitting");
+        CheckTold(human);
         human.played = std::stoi(rest);
         const auto done = [&human](int due) { return due <= human.played; };
         std::erase_if(human.quits, done);
         std::erase_if(human.offlines, done);
+        std::erase_if(human.freezes, done);
         inflicted.push_back(fmt::format("{} quit on ending the turn at {}", human.nickname, human.played));
         BringServerBack();
         Launch(human);
@@ -207,8 +247,8 @@ class FriendMatch {
 
   void Inflict(Fault fault) {
     if (fault == Fault::Restart) {
-      // It is away already, for a device that is leaving without it.
-      if (serverDown) return;
+      // It is away already, or stopped, for a device that is leaving without it.
+      if (serverDown || serverStopped) return;
       server.Kill();
       serverDown = true;
       Dawdle();
@@ -226,6 +266,10 @@ class FriendMatch {
     // A device that was leaving without the server will never say that it has left.
     if (&victim == wentOffline) BringServerBack();
     victim.gone = forGood;
+    // The server gives its seat to another, who rightly plays the turn that it may not have sent.
+    if (forGood) {
+      for (const int kept : victim.kept) keptOffline.erase(kept);
+    }
     Note(victim.nickname + (forGood ? " gone" : " killed"));
     if (forGood) return;
     Dawdle();
@@ -233,10 +277,16 @@ class FriendMatch {
   }
 
   void BringServerBack() {
-    if (!serverDown) return;
-    server.Start();
-    serverDown = false;
+    if (serverStopped) server.Continue();
+    if (serverDown) server.Start();
+    serverDown = serverStopped = false;
     wentOffline = nullptr;
+  }
+
+  /// A device that leaves while the server is stopped must have been told that its turn is kept.
+  void CheckTold(const Human& human) const {
+    if (serverStopped && wentOffline == &human && !human.told)
+      throw std::runtime_error(human.nickname + " left without being told that its turn is kept");
   }
 
   /// Every device must see the same record at a version, and the turn that one kept offline must be the one
@@ -258,7 +308,9 @@ class FriendMatch {
   driver::ServerProcess server;
   /// Killed on purpose.
   bool serverDown = false;
-  /// The device for which it was killed, until it has left.
+  /// Stopped on purpose, with its connections kept.
+  bool serverStopped = false;
+  /// The device for which it was killed or stopped, until it has left.
   const Human* wentOffline = nullptr;
   std::deque<Human> humans;  ///< The owner first.
   /// By the version from which each is due.

@@ -58,8 +58,8 @@ bool PlayLocalMatch(const Options& options, std::uint64_t seed) {
 void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& match) {
   using enum autoplay::Fault;
   const std::map<std::string, autoplay::Fault> faults = {
-      {"kill", Kill},   {"restart", Restart}, {"delay", Delay},     {"guest", Guest},
-      {"owner", Owner}, {"quit", Quit},       {"offline", Offline}, {"stale", Stale}};
+      {"kill", Kill}, {"restart", Restart}, {"delay", Delay}, {"guest", Guest},  {"owner", Owner},
+      {"quit", Quit}, {"offline", Offline}, {"stale", Stale}, {"frozen", Frozen}};
   auto* humans =
       command
           .add_option("--humans", match.humans, "Play friend matches: a process for each human, and a server")
@@ -74,7 +74,9 @@ void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& matc
           "right after it ends a turn, and is started again; offline: the server goes as a device ends "
           "a turn, which leaves by the pause menu, the main menu or the window, and is started again "
           "once the server is back; stale: once the server names a new owner, late copies of "
-          "announcements that named the one before come during every turn")
+          "announcements that named the one before come during every turn; frozen: the server stops "
+          "answering as a device ends a turn, which leaves as with offline, must be told that its turn is "
+          "kept, and is started again, the server going on once it has left")
       ->transform(CLI::CheckedTransformer(faults).description(""))
       ->delimiter(',')
       ->type_name("LIST")
@@ -103,6 +105,7 @@ CLI::App& AddDeviceCommand(CLI::App& command, autoplay::DeviceOptions& device) {
   inner.add_flag("--stale", device.stale);
   inner.add_option("--quit-from", device.quitFrom);
   inner.add_option("--offline-from", device.offlineFrom);
+  inner.add_option("--frozen-from", device.frozenFrom);
   inner.add_option("--played", device.played);
   return inner;
 }
@@ -145,8 +148,9 @@ int main(int argc, char** argv) try {
   match.seats = std::max(options.seats, match.humans);
   match.player = command.count("--player") > 0 ? options.player : "careful";
   // The bot ends its turns without a click, and so at once.
-  for (const auto& [fault, name] :
-       {std::pair(autoplay::Fault::Quit, "quit"), {autoplay::Fault::Offline, "offline"}}) {
+  for (const auto& [fault, name] : {std::pair(autoplay::Fault::Quit, "quit"),
+                                    {autoplay::Fault::Offline, "offline"},
+                                    {autoplay::Fault::Frozen, "frozen"}}) {
     if (match.faults.contains(fault) && match.player == "bot")
       throw CLI::ValidationError("--faults",
                                  fmt::format("{} needs a player who clicks: careful or monkey", name));

@@ -65,6 +65,14 @@ class ChildProcess {
     if (id > 0) kill(id, signal);
   }
 
+  /// Stops it where it is, as a debugger would, until `Continue`. Returns once it has stopped, or ended.
+  void Pause() {
+    Signal(SIGSTOP);
+    siginfo_t info{};
+    if (id > 0) waitid(P_PID, id, &info, WSTOPPED | WEXITED | WNOWAIT);
+  }
+  void Continue() { Signal(SIGCONT); }
+
   /// Waits for its end. Gives its exit code, or -1 when a signal ended it.
   int Wait() {
     if (int status = 0; id > 0 && waitpid(std::exchange(id, 0), &status, 0) > 0) {

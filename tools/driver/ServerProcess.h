@@ -35,6 +35,9 @@ class ServerProcess {
   /// Gives the exit code.
   int Stop() { return process->Stop(SIGTERM); }
   void Kill() { process->Stop(SIGKILL); }
+  /// It keeps its connections, and answers nothing, until `Continue`.
+  void Pause() { process->Pause(); }
+  void Continue() { process->Continue(); }
 
   /// Again after `Stop` or `Kill`, on the same port and database.
   void Start() {
