@@ -83,7 +83,8 @@ class MainController : public Component {
   /// player's matches and kept turns, they are kept aside first, and the player is told unless they have
   /// `chosen` to take over this id's account.
   void TakePlayerId(const std::string& id, bool chosen = false);
-  /// Asks for the matches and the nickname of the account that this device has become, once the menu is there for them.
+  /// Asks for the matches and the nickname of the account that this device has become, once the menu is
+  /// there for them.
   void LoadOwnMatches();
   bool ownMatchesToLoad = false;
   std::string platformToken;  ///< The platform account's id; "none" when signing in failed.
