@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "SampleRecord.h"
 #include "board/PlayerController.h"
 #include "board/cards/river.h"
@@ -420,7 +422,12 @@ using LeavingWithoutAConnection = LeavingAfterATurn;
 TEST_P(LeavingWithoutAConnection, GoesAtOnceAndKeepsTheTurn) {
   EndTurn();
   server->Kill();
-  ASSERT_TRUE(game.RunUntil([] { return !Hub().ServerReachable(); }, 5));
+  // The socket's own thread hears of it in real time, however fast the game's clock runs meanwhile.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Hub().ServerReachable() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(Hub().ServerReachable());
   const double asked = Time().unscaledNow;
   Leave();
   ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 10));
