@@ -51,8 +51,13 @@ void MainController::Awake() {
   if (!saveController) saveController = Self().Add<SaveController>();
   saveController->Init();
   friendId = saveController->Text("playerID");
-  // A new key proves nobody yet; a first start has no player to lose.
-  if (newKey && !friendId.empty()) TakePlayerId("");
+  // A new key proves nobody yet; a first start has no player to lose. A hand-over that the last run left
+  // unfinished goes on.
+  if (newKey && !friendId.empty()) {
+    TakePlayerId("");
+  } else if (saveController->handover.UnderWay()) {
+    saveController->handover.Advance();
+  }
   if (test) return;
 
   SetActive({androidClient, serverClient}, true);
@@ -60,25 +65,19 @@ void MainController::Awake() {
 }
 
 void MainController::TakePlayerId(const std::string& id, bool chosen) {
-  friendId = id;
-  if (saveController->HandOverTo(id) != SaveController::Handover::Done) return;
-  saveController->SaveToFile();
-  // A player who chose another account has been told what becomes of this one.
-  if (chosen) return;
-  if (notices) notices->NewPlayer();
-  // The slots are this player's now, and wait for the matches that the server keeps for them.
-  ownMatchesToLoad = !id.empty();
-  LoadOwnMatches();
-}
-
-void MainController::LoadOwnMatches() {
-  // The answer is for the menu.
-  if (!ownMatchesToLoad || !gUIController || !ServerReachable()) return;
-  ownMatchesToLoad = false;
-  Server().LoadData(friendId, "");
-  // Its one row names the account, which may have a nickname of its own. Asked without a platform account,
-  // the question changes nothing.
-  Server().CheckPlayer("none");
+  // The match and its kept turn stay with the player who plays them, and go aside with the rest after it.
+  if (inMultiplayer) {
+    LogWarning("This device plays as {} once it has left match {}", id.empty() ? "a new player" : id,
+               matchId);
+    idAfterMatch = id;
+    return;
+  }
+  idAfterMatch.reset();
+  const std::string previous = std::exchange(friendId, id);
+  Handover& handover = saveController->handover;
+  if (!previous.empty() && previous != id) handover.Begin(previous, chosen);
+  saveController->Add("playerID", id);
+  if (handover.UnderWay()) handover.Advance();
 }
 
 void MainController::Start() {
@@ -119,8 +118,10 @@ Routine MainController::WaitGUI(bool wait, bool error) {
 }
 
 void MainController::InitMainMenu() {
+  // The player has left the match that kept the id from taking effect.
+  if (idAfterMatch) TakePlayerId(*idAfterMatch);
   gUIController->CheckNewPlayer();
-  LoadOwnMatches();
+  saveController->handover.AskOwed();
   UpdateInvitationsGUI();
 }
 

@@ -80,13 +80,10 @@ class MainController : public Component {
   Link<SaveController> saveController;
   std::string friendId;  ///< The player's id, from the server.
   /// The id that the server gives this device, empty when it doesn't know it. Where the save held another
-  /// player's matches and kept turns, they are kept aside first, and the player is told unless they have
-  /// `chosen` to take over this id's account.
+  /// player's matches and kept turns, they are handed over (Handover), and the player is told unless they
+  /// have `chosen` to take over this id's account. During an online match, it takes effect once the player
+  /// has left it.
   void TakePlayerId(const std::string& id, bool chosen = false);
-  /// Asks for the matches and the nickname of the account that this device has become, once the menu is
-  /// there for them.
-  void LoadOwnMatches();
-  bool ownMatchesToLoad = false;
   std::string platformToken;  ///< The platform account's id; "none" when signing in failed.
 
   Link<Game> gameController;
@@ -346,6 +343,8 @@ class MainController : public Component {
   double leaveBy = 0;
   /// The match whose turn was on its way as the player chose to leave; -1 when none was.
   int leavingMatch = -1;
+  /// The id that the server gave during an online match.
+  std::optional<std::string> idAfterMatch;
 
   Routine WaitingReady();
   Routine SetUpNewMatch();

@@ -11,9 +11,8 @@
 namespace commonwood {
 
 void MainController::SendUnsentTurns() {
-  // The poll sends the match's own; and the refusal of another's would read as the end of this one. Nor are
-  // another player's turns sent under this device's id.
-  if (inMultiplayer || saveController->HoldsAnotherPlayer()) return;
+  // The poll sends the match's own; and the refusal of another's would read as the end of this one.
+  if (inMultiplayer) return;
   for (const auto& [match, turn] : saveController->UnsentTurns()) {
     Log("Sending the turn kept for match {}", match);
     Server().UpdateMatch(turn.data, turn.turno, turn.version, match);

@@ -31,7 +31,7 @@ bool SaveController::LoadFromFile() {
 }
 
 bool SaveController::SaveToFile() {
-  if (Hub().friendId.empty()) return false;
+  if (Hub().friendId.empty() && !handover.UnderWay()) return false;
   unreadFileInTheWay = unreadFileInTheWay && !platform::SetAside(file);
   if (unreadFileInTheWay) return false;
   Hub().AddLog(file.string());
@@ -60,7 +60,7 @@ void SaveController::LoadDataFromSave(const std::string& data) {
 
 std::vector<MatchData> SaveController::LoadSlots() {
   std::vector<MatchData> slots;
-  if (HoldsAnotherPlayer()) {
+  if (handover.Pending()) {
     LogWarning("The saved matches are another player's, who can't play them here");
     slots.resize(kSlots);
     return slots;
@@ -94,61 +94,10 @@ std::vector<MatchData> SaveController::LoadSlots() {
   return slots;
 }
 
-SaveController::Handover SaveController::HandOverTo(const std::string& player) {
-  const std::string owner = Text("playerID");
-  if (owner.empty() || owner == player) {
-    Add("playerID", player);
-    return Handover::None;
-  }
-  if (!KeepSlotsAside() || !KeepUnsentAside()) {
-    LogError("The saved matches of player {} can't be kept aside: they stay in the save", owner);
-    return Handover::Pending;
-  }
-  LogWarning("The saved matches of player {} are kept aside: this device plays as {}", owner,
-             player.empty() ? "a new player" : player);
-  Add("playerID", player);
-  Remove(kUnsent);
-  WriteSlots({});
-  return Handover::Done;
-}
-
-bool SaveController::HoldsAnotherPlayer() {
-  const std::string owner = Text("playerID");
-  return !owner.empty() && owner != Hub().friendId;
-}
-
-bool SaveController::KeepSlotsAside() {
-  const std::string text = Text("Games");
-  if (text.empty()) return true;
-  std::vector<std::string> records;
-  try {
-    records = MsgSender::DeserializeDataTexts(text).value_or(records);
-  } catch (const CodecError&) {
-    return platform::KeepAside(file.string() + ".Games", text);
-  }
-  // The slots give way once this is done, so a record that can't be read is kept too.
-  bool kept = true;
-  for (std::size_t slot = 0; slot < std::min(records.size(), std::size_t{kSlots}); ++slot) {
-    bool empty = false;
-    try {
-      empty = MsgSender::DeserializeData(records[slot]).value_or(MatchData()).empty;
-    } catch (const CodecError&) {
-    }
-    if (!empty)
-      kept = platform::KeepAside(fmt::format("{}.slot{}", file.string(), slot), records[slot]) && kept;
-  }
-  return kept;
-}
-
-bool SaveController::KeepUnsentAside() {
-  const std::string text = Text(kUnsent);
-  return text.empty() || platform::KeepAside(file.string() + "." + kUnsent, text);
-}
-
 std::map<int, OnlineMatch::Upload> SaveController::UnsentTurns() {
   std::map<int, OnlineMatch::Upload> turns;
   const std::string text = Text(kUnsent);
-  if (text.empty()) return turns;
+  if (text.empty() || handover.Pending()) return turns;
   try {
     const nlohmann::json stored = nlohmann::json::parse(text);
     if (!stored.is_object()) throw std::invalid_argument("not an object");
@@ -168,6 +117,8 @@ std::map<int, OnlineMatch::Upload> SaveController::UnsentTurns() {
 }
 
 void SaveController::KeepUnsent(int match, const OnlineMatch::Upload& upload) {
+  if (handover.Pending())
+    return LogError("The turns kept here are another player's: match {}'s is not", match);
   std::map<int, OnlineMatch::Upload> turns = UnsentTurns();
   turns[match] = upload;
   StoreUnsent(turns);
@@ -193,7 +144,7 @@ void SaveController::StoreUnsent(const std::map<int, OnlineMatch::Upload>& turns
 }
 
 void SaveController::StoreSlots(std::vector<MatchData> slots) {
-  if (HoldsAnotherPlayer()) return LogError("The saved matches are another player's: they stay as they are");
+  if (handover.Pending()) return LogError("The saved matches are another player's: they stay as they are");
   WriteSlots(std::move(slots));
 }
 

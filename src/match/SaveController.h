@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Prelude.h"
+#include "match/Handover.h"
 #include "match/MatchData.h"
 #include "match/OnlineMatch.h"
 #include "match/SaveData.h"
@@ -24,7 +25,8 @@ class SaveController : public Component {
 
   /// A file that can't be read is set aside, so that no later save destroys it.
   bool LoadFromFile();
-  /// False when the write fails, and while the player has no id: nothing is written until then.
+  /// False when the write fails, and while the player has no id: nothing is written until then, unless the
+  /// save is being handed over to another player, which must outlive a restart.
   bool SaveToFile();
 
   /// For texts, floats, ints and bools.
@@ -55,35 +57,24 @@ class SaveController : public Component {
   /// of another player than this device's, which must not be lost.
   void StoreSlots(std::vector<MatchData> slots);
 
-  /// What became of the saved matches and kept turns when this device took a player id.
-  enum class Handover {
-    None,     ///< They were this player's already, or there was no player before.
-    Done,     ///< They were another player's, are kept aside now, and the save names this player.
-    Pending,  ///< They were another player's and could not be kept aside: they stay, and so does their
-              ///< player, so that the next id taken, or the next start, tries again.
-  };
-  /// The save names the player whose matches and kept turns it holds. Before another player's take their
-  /// place, each is kept as a record that can't be read is kept ("Save_1.save.slot<n>.unreadable",
-  /// "Save_1.save.Unsent.unreadable").
-  Handover HandOverTo(const std::string& player);
-  /// True while the matches here are those of another player than this device's, which could not be kept
-  /// aside yet: they are then neither shown nor replaced.
-  bool HoldsAnotherPlayer();
+  /// Where the save holds another player's matches and kept turns, it asks this of each path.
+  Handover handover{*this};
 
   /// The turns that this device has sent and the server may not have yet, by match id: one a match, under
-  /// "Unsent". Text that can't be read is kept as "Save_1.save.Unsent.unreadable" and gives no turn.
+  /// "Unsent". Text that can't be read is kept as "Save_1.save.Unsent.unreadable" and gives no turn. None
+  /// while those kept are another player's.
   std::map<int, OnlineMatch::Upload> UnsentTurns();
-  bool HasUnsentTurns() const { return Exist(kUnsent); }
-  /// Replaces what is kept for that match. Like every change, it reaches the file with SaveToFile.
+  bool HasUnsentTurns() const { return Exist(kUnsent) && !handover.Pending(); }
+  /// Replaces what is kept for that match. Like every change, it reaches the file with SaveToFile. Refused
+  /// while the turns kept are another player's, so that the two are never mixed.
   void KeepUnsent(int match, const OnlineMatch::Upload& upload);
   /// False when nothing was kept for it.
   bool ForgetUnsent(int match);
 
  private:
+  friend class Handover;
+
   void StoreUnsent(const std::map<int, OnlineMatch::Upload>& turns);
-  /// False when one of them could not be written.
-  bool KeepSlotsAside();
-  bool KeepUnsentAside();
   void WriteSlots(std::vector<MatchData> slots);
 
   std::filesystem::path file;

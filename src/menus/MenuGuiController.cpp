@@ -77,6 +77,8 @@ void MenuGuiController::toWorldSelection(bool isSolo) {
     return;
   }
   RemoveDisconnectHooks();
+  // Nothing online may mix this player's matches with those of the account that the save held before.
+  if (!Hub().saveController->handover.Advance()) return oldMatches->SetActive(true);
   Hub().movileMultiplayer = Hub().saveGame = true;
   if (Server().connected()) {
     SetToDisconnect();

@@ -45,6 +45,9 @@ class MenuGuiController : public Component {
   Link<Object> menu, newPlayer, askMenu, waitingServer;
   Link<Object> serverConnection;
   Link<Object> noKey;  ///< Shown in place of serverConnection while this device can't keep its key.
+  /// Shown in place of online play while the matches of the account that this device played as before
+  /// can't be kept aside.
+  Link<Object> oldMatches;
   Link<FriendSelection> friendSelectionPanel;
   std::string nickname;
   /// While the player chooses between two accounts on the server: the one that the platform account is

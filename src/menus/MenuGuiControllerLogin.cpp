@@ -39,7 +39,8 @@ Routine MenuGuiController::WaitPlatform(bool local) {
 
 Routine MenuGuiController::WaitingConnected() {
   co_await Until([] { return Server().connected(); });
-  if (!nickname.empty()) Server().SetNickname(nickname);
+  // Sent for an account, it would rename it: the nickname may be that of a save from another device.
+  if (!nickname.empty() && Hub().friendId.empty()) Server().SetNickname(nickname);
 }
 
 /// The server's answer takes the waiting panel away. If none comes, the player goes on as without a server.

@@ -20,6 +20,8 @@ class Payload {
   explicit Payload(const nlohmann::ordered_json& json) : json(&json) {}
 
   Payload operator[](const char* member) const;
+  /// An object that has that member.
+  bool Has(const char* member) const;
 
   /// Strings, numbers and booleans alike, without any double quote.
   std::string Text() const;

@@ -54,10 +54,13 @@ void TakePlayerId(const std::string& id) {
 
 // The account
 
-void OnConnected(const Payload&) {
+void OnConnected(const Payload& event) {
+  // Whom the key proves comes first: nothing is asked, or sent, in the name of the player that a save names
+  // when the key is another's. An older server doesn't say.
+  if (event.Has("id")) TakePlayerId(event["id"].Text());
   if (!Hub().friendId.empty()) {
     Hub().SendUnsentTurns();
-    Hub().LoadOwnMatches();
+    Hub().saveController->handover.AskOwed();
     return RegisterPushToken();
   }
   if (Hub().gUIController && !Menu().nickname.empty()) Server().SetNickname(Menu().nickname);
@@ -79,6 +82,7 @@ void OnPlayerChecked(const Payload& event) {
     TakePlayerId(accounts.front().id);
     Menu().nickname = accounts.front().nickname;
     Hub().saveController->Add("playerNickname", Menu().nickname);
+    Hub().saveController->handover.Settle(Handover::Owed::Nickname);
     return Menu().ShowMenu();
   }
   LogError("{}", event["rows"].Dump());
@@ -105,7 +109,9 @@ void OnLoaded(const Payload& event) {
   for (std::size_t slot = 0; slot < stored.size() && slot < static_cast<std::size_t>(SaveController::kSlots);
        ++slot)
     slots.push_back(StoredMatch(stored[slot]));
-  Hub().saveController->StoreSlots(std::move(slots));
+  SaveController& store = *Hub().saveController;
+  store.StoreSlots(std::move(slots));
+  if (!store.handover.Pending()) store.handover.Settle(Handover::Owed::Matches);
   // These are all the matches that the player has joined and not seen end: a turn kept for another can't be
   // sent any more.
   std::vector<int> matches;

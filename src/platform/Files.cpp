@@ -155,7 +155,13 @@ bool SetAside(const fs::path& file) {
 }
 
 bool KeepAside(const fs::path& file, std::string_view content) {
-  const fs::path aside = FreeAsideName(file);
+  // A retry after a write that failed, or after a kill, finds what is kept already.
+  std::error_code error;
+  fs::path aside = file.string() + ".unreadable";
+  for (int n = 2; fs::exists(aside, error); ++n) {
+    if (ReadFile(aside) == content) return true;
+    aside = fmt::format("{}.unreadable-{}", file.string(), n);
+  }
   if (!ReplaceFile(aside, content)) return false;
   LogWarning("What can't be read has been kept as {}", aside.string());
   return true;

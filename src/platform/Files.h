@@ -34,7 +34,8 @@ class WriteFailureTap {
 
 /// Renames a file that can't be understood to a name not yet taken, so that nothing overwrites it.
 [[nodiscard]] bool SetAside(const std::filesystem::path& file);
-/// Writes a part that can't be understood to a file named like one that SetAside would give `file`.
+/// Writes a part that can't be understood to a file named like one that SetAside would give `file`, unless
+/// one of those holds it already.
 [[nodiscard]] bool KeepAside(const std::filesystem::path& file, std::string_view content);
 
 /// Where this user's programs keep their data: $XDG_DATA_HOME, or ~/.local/share.

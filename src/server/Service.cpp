@@ -25,8 +25,9 @@ bool Service::Connect(Peer& peer, Time now) {
   Attempt("a connection", [&] {
     if (peer.forPush)
       return switchboard.Send(peer, Encode(wire::kPushToken, {{"token", PushToken(peer.keyHash)}}));
-    switchboard.Send(peer, Encode("Connected", Json::object()));
+    // Whom the key proves, so that a device never speaks for the player of a save copied onto it.
     const std::string player = accounts.PlayerOf(peer);
+    switchboard.Send(peer, Encode("Connected", {{"id", player}}));
     rooms.CameOnline(player);
     matches.CameOnline(player, now);
   });

@@ -96,7 +96,8 @@ TEST_F(MenuTour, Messages) {
   menu.playerLeft->Load(kName);
   for (const Link<Object>& panel :
        {menu.canvas[MenuGuiController::kDisconnected], menu.canvas[MenuGuiController::kTimeOut],
-        menu.lobbyFull, menu.NoEmptySlotPanel, menu.OwnerLeft, Link(menu.playerLeft->Self()), menu.noKey}) {
+        menu.lobbyFull, menu.NoEmptySlotPanel, menu.OwnerLeft, Link(menu.playerLeft->Self()), menu.noKey,
+        menu.oldMatches}) {
     Glance(panel);
   }
   menu.menu->SetActive(false);

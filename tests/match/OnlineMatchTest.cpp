@@ -19,6 +19,7 @@
 #include "online/ServerEvents.h"
 #include "online/SocketsController.h"
 #include "online/TextValues.h"
+#include "platform/Files.h"
 #include "presentation/InGameGuiController.h"
 #include "rules/Game.h"
 
@@ -35,7 +36,8 @@ class OnlineMatchTest : public testing::Test {
   void SetUp() override {
     game.ToMainMenu();
     if (server) {
-      for (const char* event : {"Match", "CheckBots", "FriendId", "PlayerChecked", "Loaded"})
+      // The key's own account is not Ben's.
+      for (const char* event : {"Connected", "Match", "CheckBots", "FriendId", "PlayerChecked", "Loaded"})
         Server().socket->On(event, [](const auto&) {});
     }
     Hub().friendId = "ben";
@@ -279,9 +281,10 @@ class LeavingAfterATurn : public OnlineMatchTest, public testing::WithParamInter
  protected:
   LeavingAfterATurn() : OnlineMatchTest(/*connected=*/true) {}
 
-  void EndTurn() {
+  void EndTurn(const std::function<void()>& beforePlaying = {}) {
     record.currentPlayer = "ben";
     Follow(5);
+    if (beforePlaying) beforePlaying();
     game.WaitFor("DrawOption");
     game.Click("DrawOption");
     for (const Link<RiverTarget>& card : Hub().gameController->river_->cards | std::views::take(2)) {
@@ -311,14 +314,18 @@ class LeavingAfterATurn : public OnlineMatchTest, public testing::WithParamInter
     return App().CurrentScene() == kMenuScene && bool(Hub().gUIController);
   }
   /// As the next start would find it.
-  std::map<int, OnlineMatch::Upload> KeptOnDisk() const {
+  template <class Read>
+  static auto OnDisk(Read read) {
     Object& probe = Hub().Self().AddHiddenChild("Probe");
     SaveController& store = probe.Add<SaveController>();
     store.Init();
-    std::map<int, OnlineMatch::Upload> kept = store.UnsentTurns();
+    auto found = read(store);
     probe.Destroy();
     SaveController::instance = Hub().saveController;
-    return kept;
+    return found;
+  }
+  static std::map<int, OnlineMatch::Upload> KeptOnDisk() {
+    return OnDisk([](SaveController& store) { return store.UnsentTurns(); });
   }
 };
 
@@ -413,6 +420,41 @@ TEST_P(LeavingThreeMatches, TellsEveryKeptTurnUntilItIsSettled) {
   EXPECT_FALSE(game.Sees("Your turn is kept")) << "the settled turn of match 9 was told as kept";
   echo(8);
   EXPECT_TRUE(KeptOnDisk().empty());
+}
+
+// Gus's id comes while Ben plays match 7. The match and the turn kept for it stay Ben's, and once he has
+// left, go aside with the rest of his save.
+TEST_P(LeavingAfterATurn, AnIdThatComesDuringTheMatchTakesEffectOnceThePlayerHasLeftIt) {
+  Hub().timeOutConnection = 600;
+  EndTurn([] {
+    Hear("FriendId", {{"id", "gus"}});
+    EXPECT_EQ(Hub().friendId, "ben");
+    EXPECT_EQ(Hub().saveController->LoadSlots().at(0).ID, 7) << "the match went from its slot";
+  });
+  ASSERT_TRUE(AwaitUpload());
+  Leave();
+  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
+  game.Step();
+
+  const std::filesystem::path save = App().dataFolder / "Save_1.save";
+  const auto aside = [&save](const char* part) {
+    return platform::ReadFile(fmt::format("{}.{}.unreadable", save.string(), part));
+  };
+  if (std::string_view(GetParam()) != "LeaveButton") {
+    // Quitting, Ben is still the player of his save.
+    EXPECT_EQ(KeptOnDisk().at(record.ID).version, 6);
+    EXPECT_EQ(OnDisk([](SaveController& store) { return store.LoadSlots().at(0).version; }), 6);
+    EXPECT_FALSE(aside("slot0"));
+    return;
+  }
+  EXPECT_EQ(Hub().friendId, "gus");
+  const std::optional<MatchData> match = MsgSender::DeserializeData(aside("slot0").value_or("null"));
+  ASSERT_TRUE(match);
+  EXPECT_EQ(match->ID, 7);
+  EXPECT_EQ(match->version, 6) << "the match as Ben left it";
+  EXPECT_THAT(aside("Unsent"), testing::Optional(testing::HasSubstr(R"("version":6)")));
+  EXPECT_TRUE(KeptOnDisk().empty());
+  EXPECT_TRUE(OnDisk([](SaveController& store) { return store.LoadSlots().at(0).empty; }));
 }
 
 // Without a connection there is nothing to wait for: the player goes once the turn is kept on the device.

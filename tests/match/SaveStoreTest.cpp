@@ -114,6 +114,27 @@ class AccountOnDevice : public testing::Test {
     return Hub().friendId;
   }
   std::string Start(const std::string& previousId) { return Start(previousId, folder.Path()); }
+  /// Starts the game up to the menu, with the server away.
+  void StartAway(const std::string& nickname = "Robin") {
+    game.reset();
+    game.emplace(driver::Driver::Options{.dataFolder = folder.Path(), .serverUrl = server.Url(), .pace = 10});
+    game->ToMainMenu(nickname);
+    game->Run(1);
+  }
+  /// Ends the game as a kill would: nothing more is written.
+  void Kill() {
+    const driver::FullDisk full;
+    game.reset();
+  }
+  /// Copies of the parts kept aside: each is kept once.
+  std::vector<std::string> Copies() const {
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      if (entry.path().string().find(".unreadable-") != std::string::npos)
+        copies.push_back(entry.path().filename());
+    }
+    return copies;
+  }
 
   std::filesystem::path Aside(const std::string& part) const {
     return folder / fmt::format("Save_1.save.{}.unreadable", part);
@@ -153,7 +174,7 @@ class AccountOnDevice : public testing::Test {
     return SlotIds();
   }
 
-  const driver::ServerProcess server;
+  driver::ServerProcess server;
   const driver::TemporaryFolder folder;
   const std::filesystem::path key = folder / "installation.key";
   std::vector<MatchData> matches = std::vector(SaveController::kSlots, SampleRecord());
@@ -246,35 +267,133 @@ TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsIt
   EXPECT_FALSE(exists(folder / "Save_1.save.slot0.unreadable-2"));
 }
 
-TEST_F(AccountOnDevice, SlotsThatCantBeKeptAsideStayInTheSaveUntilTheyCan) {
+TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKeptOnceEachWhenTheyCan) {
+  // Slot 1 is too large for the room there will be, the other two and the kept turn are not.
+  matches[1].Tree.resize(300, "0:none");
   const std::string old = Start("");
   SaveMatches();
   game.reset();
   const std::string before = platform::ReadFile(folder / "Save_1.save").value();
 
-  // Room for a new key, and for nothing more.
+  // Room for a new key, and for some of the old player's parts, but not for the save.
   CutKey();
   std::string now;
-  {
-    const driver::FullDisk nearlyFull(128);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    const driver::FullDisk nearlyFull(2'000);
     now = Start(old);
     EXPECT_TRUE(game->Sees("Nothing can be saved"));
-    EXPECT_FALSE(game->Sees("Playing as another player")) << "nothing is kept aside yet";
+    EXPECT_FALSE(game->Sees("Playing as another player")) << "not everything is kept aside yet";
     game->Click("NoticeOK");
-    EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1)) << "another player's matches aren't shown";
+    // Online play, or a friend's invitation, would mix this account's matches with the old player's.
+    game->Click("Play online");
+    EXPECT_TRUE(game->WaitFor("Online play is off").IsShown());
+    EXPECT_TRUE(
+        game->Sees("The matches that this device saved for its earlier account can't be kept aside yet. Try "
+                   "again once the "
+                   "game's folder can be written to."));
+    game->Click("Back");
     game->Run(5);
-    EXPECT_THAT(AsideIds(), testing::Each(-1));
+    EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
+    EXPECT_THAT(SlotIds(), testing::Each(-1)) << "another player's matches aren't shown";
+    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, -1, 9));
+    EXPECT_THAT(Copies(), testing::IsEmpty());
     game.reset();
   }
   EXPECT_EQ(platform::ReadFile(folder / "Save_1.save"), before);
 
-  // With room again, this start keeps them aside.
+  // With room again, this start keeps the rest aside, and the kept turn with it.
   EXPECT_EQ(Start(old), now);
   EXPECT_TRUE(game->Sees("Playing as another player"));
   EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+  EXPECT_THAT(platform::ReadFile(Aside(SaveController::kUnsent)),
+              testing::Optional(testing::HasSubstr("kept")));
+  EXPECT_THAT(Copies(), testing::IsEmpty());
   EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1));
+  EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
   EXPECT_EQ(Start("x"), now);
   EXPECT_FALSE(game->Sees("Notice"));
+}
+
+// A save whose key is lost, started with the server away: the hand-over is stored as soon as it is decided,
+// so neither a restart nor a kill brings the old player back.
+TEST_F(AccountOnDevice, AHandOverMadeWithTheServerAwayOutlivesAKillAndARestart) {
+  const std::string old = Start("");
+  SaveMatches();
+  game.reset();
+  remove(key);
+  server.Stop();
+
+  StartAway();
+  EXPECT_TRUE(game->Sees("Playing as another player"));
+  EXPECT_EQ(Hub().friendId, "");
+  EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+  Kill();
+
+  StartAway();
+  EXPECT_FALSE(game->Sees("Notice"));
+  EXPECT_EQ(Hub().friendId, "") << "the old player is back";
+  EXPECT_THAT(SlotIds(), testing::Each(-1));
+  EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
+  game.reset();
+
+  server.Start();
+  const std::string now = Start("");
+  EXPECT_NE(now, old);
+  EXPECT_FALSE(game->Sees("Notice"));
+  EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+  EXPECT_THAT(Copies(), testing::IsEmpty());
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
+  EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1));
+  EXPECT_TRUE(game->RunUntil([] { return !Hub().saveController->Exist("Handover"); }, 30))
+      << "nothing is owed any more";
+}
+
+// The account that the key proves is owed its own matches and nickname, whenever the game ends and whenever
+// the server comes.
+TEST_F(AccountOnDevice, TheKeysOwnAccountGetsItsMatchesAndKeepsItsNickname) {
+  const driver::TemporaryFolder annasDevice;
+  const std::string anna = Start("", annasDevice.Path(), "Anna");
+  SaveMatches();
+  const std::string own = Start("", folder.Path(), "Gus");
+  MatchData ours = SampleRecord();
+  ours.ID = 42;
+  Server().CreateNewMatch(MsgSender::Serialize(ours), own, 0, {own});
+  game->Run(1);
+  game.reset();
+  const auto copyAnnasSave = [&] {
+    copy_file(annasDevice / "Save_1.save", folder / "Save_1.save",
+              std::filesystem::copy_options::overwrite_existing);
+  };
+
+  // Killed as soon as it knows whom its key proves, before the menu could ask for anything.
+  copyAnnasSave();
+  game.emplace(driver::Driver::Options{.dataFolder = folder.Path(), .serverUrl = server.Url(), .pace = 10});
+  ASSERT_TRUE(game->RunUntil([&] { return Hub().friendId == own; }, 60));
+  EXPECT_FALSE(bool(Hub().gUIController));
+  Kill();
+  EXPECT_EQ(Start("x"), own);
+  EXPECT_THAT(SlotsOnScreen({42, -1, -1}), testing::ElementsAre(42, -1, -1));
+  EXPECT_EQ(Menu().nickname, "Gus");
+
+  // The server comes after the menu, which shows the copied save's player until then.
+  remove(Aside("slot0"));
+  remove(Aside("slot1"));
+  remove(Aside("slot2"));
+  remove(Aside(SaveController::kUnsent));
+  game.reset();
+  copyAnnasSave();
+  server.Stop();
+  StartAway("Gus");
+  EXPECT_EQ(Hub().friendId, anna);
+  server.Start();
+  ASSERT_TRUE(game->RunUntil([&] { return Hub().friendId == own; }, 60));
+  EXPECT_TRUE(game->WaitFor("Playing as another player").IsShown());
+  EXPECT_TRUE(game->RunUntil([] { return !Hub().saveController->Exist("Handover"); }, 30));
+  EXPECT_EQ(Menu().nickname, "Gus") << "the account was renamed after the copied save's player";
+  EXPECT_EQ(Hub().saveController->Text("playerNickname"), "Gus");
+  EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
 }
 
 TEST_F(SaveStore, ThereAreAlwaysThreeSlots) {

@@ -182,6 +182,10 @@ void AddConnectionMessages(const MenuStage& stage) {
   offline("NoKey", "Online play is off"_tr,
           "This device can't keep the key that proves who you are. Restart once its folder is writable."_tr,
           gui->noKey);
+  offline(
+      "OldMatches", "Online play is off"_tr,
+      "The matches that this device saved for its earlier account can't be kept aside yet. Try again once the game's folder can be written to."_tr,
+      gui->oldMatches);
 
   Notice("TimeOut", "Connection lost"_tr, "The server took too long to answer. Please try again."_tr)
       .Into(gui->canvas[MenuGuiController::kTimeOut])
