@@ -38,6 +38,11 @@ void Handover::Begin(const std::string& from, bool told) {
 
 bool Handover::Advance() {
   if (!UnderWay()) return true;
+  // Only a hand-edited save holds one that can't be read: its slots and turns are then this player's.
+  if (!Parse()) {
+    if (platform::KeepAside(store.file.string() + "." + kKey, store.Text(kKey))) store.Remove(kKey);
+    return true;
+  }
   State state = Read();
   if (!state.from.empty()) {
     bool kept = true;
@@ -90,9 +95,11 @@ void Handover::AskOwed() const {
   if (Owes(Owed::Nickname)) Server().CheckPlayer("none");
 }
 
-Handover::State Handover::Read() const {
+Handover::State Handover::Read() const { return Parse().value_or(State()); }
+
+std::optional<Handover::State> Handover::Parse() const {
   const std::string text = store.Text(kKey);
-  if (text.empty()) return {};
+  if (text.empty()) return State();
   try {
     const nlohmann::json stored = nlohmann::json::parse(text);
     State state{.from = stored.at("from").get<std::string>(),
@@ -104,9 +111,8 @@ Handover::State Handover::Read() const {
     }
     return state;
   } catch (const std::exception& error) {
-    // Only a hand-edited save holds such a text. The slots and turns are then taken as this player's.
-    LogError("The hand-over to another player can't be read, and is left out: {}", error.what());
-    return {};
+    LogError("The hand-over to another player can't be read: {}", error.what());
+    return std::nullopt;
   }
 }
 

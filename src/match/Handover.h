@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,10 @@ class Handover {
     std::string name, text;
   };
 
+  /// Nothing when the save holds none.
   State Read() const;
+  /// Nothing when what the save holds can't be read.
+  std::optional<State> Parse() const;
   void Write(const State& state);
   /// What the save holds of the old player's: the slots that aren't empty, and the kept turns.
   std::vector<Part> Parts() const;

@@ -78,7 +78,8 @@ void MenuGuiController::toWorldSelection(bool isSolo) {
   }
   RemoveDisconnectHooks();
   // Nothing online may mix this player's matches with those of the account that the save held before.
-  if (!Hub().saveController->handover.Advance()) return oldMatches->SetActive(true);
+  if (Handover& handover = Hub().saveController->handover; handover.Pending() && !handover.Advance())
+    return oldMatches->SetActive(true);
   Hub().movileMultiplayer = Hub().saveGame = true;
   if (Server().connected()) {
     SetToDisconnect();
