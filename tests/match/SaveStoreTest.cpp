@@ -260,6 +260,8 @@ TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsIt
   EXPECT_THAT(SlotsOnScreen({42, -1, -1}), testing::ElementsAre(42, -1, -1));
   EXPECT_EQ(Hub().saveController->Text("playerID"), own);
   EXPECT_EQ(Menu().nickname, "Robin") << "the account's own";
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")))
+      << "Anna's kept turn was sent under this device's key";
 
   // Its own save, started again, is an ordinary start.
   EXPECT_EQ(Start("x"), own);
