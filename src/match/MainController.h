@@ -247,6 +247,9 @@ class MainController : public Component {
   void ProcessParticipants(const std::optional<std::vector<std::string>>& ids);
   void ProcessDataNodeJsAction(int recordVersion, const std::string& data, const std::string& sender,
                                const std::string& owner);
+  /// The server has refused that player that match, which it no longer keeps for them. An older server's
+  /// answer names neither (-1 and empty): then it is the match being played, if any.
+  void MatchRefused(int match, const std::string& player);
   /// Sends again the turns that this device ended and the server may not have, but that of the match being
   /// played, which its poll sends. For a connection that has just been made.
   void SendUnsentTurns();

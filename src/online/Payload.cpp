@@ -15,6 +15,8 @@ Payload Payload::operator[](const char* member) const {
   return Payload(*value);
 }
 
+bool Payload::Has(const char* member) const { return json->is_object() && json->contains(member); }
+
 std::string Payload::Text() const {
   if (json->is_number() || json->is_boolean()) return Dump();
   if (!json->is_string()) throw PayloadError(fmt::format("expected a text, not {}", json->type_name()));

@@ -20,6 +20,8 @@ class Payload {
   explicit Payload(const nlohmann::ordered_json& json) : json(&json) {}
 
   Payload operator[](const char* member) const;
+  /// For a member that older servers leave out.
+  bool Has(const char* member) const;
 
   /// Strings, numbers and booleans alike, without any double quote.
   std::string Text() const;

@@ -130,6 +130,9 @@ TEST_F(MenuTour, Messages) {
   game.Click("NoticeOK");
   notices.TurnNotSent();
   reader.Look("TurnNotSent");
+  game.Click("NoticeOK");
+  notices.SeatLetGo();
+  reader.Look("SeatLetGo");
 }
 
 class MatchTour : public AtTheTable {

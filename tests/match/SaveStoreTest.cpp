@@ -11,6 +11,7 @@
 #include "online/SocketsController.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
+#include "platform/TestClient.h"
 
 namespace commonwood {
 namespace {
@@ -133,10 +134,22 @@ class AccountOnDevice : public testing::Test {
     for (const MatchData& slot : Hub().saveController->LoadSlots()) ids.push_back(slot.empty ? -1 : slot.ID);
     return ids;
   }
-  /// Saves the three matches, with a turn kept for the first, as the player that the game plays as.
+  /// A match on the server between Cleo and the player, in which it is Cleo's turn: a turn that the player
+  /// sends for it is neither taken nor refused, and stays kept.
+  int AwaitingCleo(const std::string& player) const {
+    platform::TestClient cleo(server.Url(), "cleo");
+    const std::string id = cleo.Register("Cleo");
+    const nlohmann::ordered_json match = {
+        {"data", "dealt for " + player}, {"turno", id}, {"version", "0"}, {"fecha", ""}, {"owner", id},
+        {"ids", id + ";" + player}};
+    return cleo.Ask("CreateMatch", match, "NewMatch")["id"];
+  }
+  /// Saves the three matches, with a turn kept for a fourth that the server keeps waiting, as the player
+  /// that the game plays as.
   void SaveMatches() {
     Hub().saveController->StoreSlots(matches);
-    Hub().saveController->KeepUnsent(7, {.data = "kept", .turno = Hub().friendId, .version = 5});
+    const int waiting = AwaitingCleo(Hub().friendId);
+    Hub().saveController->KeepUnsent(waiting, {.data = "kept", .turno = Hub().friendId, .version = 5});
     ASSERT_TRUE(Hub().saveController->SaveToFile());
     for (int slot = 0; slot < SaveController::kSlots; ++slot) remove(Aside(fmt::format("slot{}", slot)));
     remove(Aside(SaveController::kUnsent));
