@@ -370,6 +370,8 @@ class MainController : public Component {
   /// With `tooLate`, the player is told that it never counted.
   void ForgetUnsentTurn(int match, bool tooLate);
   void Poll();
+  /// The server has owed an answer too long.
+  void EndSilentMatch();
   /// Starts the current seat's turn if it has fallen to this device since the last record.
   bool StartDueTurn();
   /// Takes over a match whose owner was cut off between creating it and its first upload.

@@ -84,7 +84,7 @@ Routine MainController::FriendGameUpdate() {
   online.listening = true;
   co_await Seconds(1);
   while (inMultiplayer && !online.over) {
-    if (online.silence >= timeOutConnection) co_return BackToMainmenu(true);
+    if (online.silence >= timeOutConnection) co_return EndSilentMatch();
     co_await Seconds(kPollSeconds);
     if (!online.over) Poll();
   }
@@ -179,6 +179,14 @@ void MainController::MatchRefused(int match, const std::string& player) {
   ForgetUnsentTurn(matchId, waited);
   if (!waited && notices) notices->SeatLetGo();
   BackToMainmenu(false);
+}
+
+void MainController::EndSilentMatch() {
+  // A turn on its way is kept on the device, and goes with the next connection or opening of the match:
+  // "try again" would ask the player for it once more. One who is leaving is told so as they go.
+  const bool kept = matchId >= 0 && saveController->UnsentTurns().contains(matchId);
+  if (kept && !leaving && notices) notices->TurnKept(matchId);
+  BackToMainmenu(!kept);
 }
 
 Routine MainController::FinishSetUp(MatchData record) {

@@ -660,5 +660,17 @@ TEST_F(ConnectedMatch, TurnOfASeatThatWasLetGoIsToldAsThatAndNotAsALostConnectio
   }
 }
 
+// Ben ends a turn, and stays in the match while the server says nothing, until the match gives up on it.
+TEST_F(ConnectedMatch, ThatFallsSilentOnATurnSaysThatTheTurnIsKept) {
+  EndTurn();
+  ASSERT_TRUE(AwaitUpload());
+  ASSERT_TRUE(InMenu());
+  game.Run(1);
+  EXPECT_TRUE(TurnKept());
+  EXPECT_TRUE(game.Sees("Your turn is kept"));
+  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 1);
+  EXPECT_FALSE(game.Sees(kTimeOut)) << "trying again would play the turn once more";
+}
+
 }  // namespace
 }  // namespace commonwood
