@@ -338,6 +338,8 @@ class MainController : public Component {
 
  private:
   Routine WaitGUI(bool wait, bool error);
+  /// At the start, when the server can't be reached, of the turns that this device keeps for it.
+  Routine TellTurnsKeptBefore();
   void InitMainMenu();
   Routine WaitingTutorial();
   void ForgetMatchScene();

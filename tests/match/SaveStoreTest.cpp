@@ -166,7 +166,7 @@ class AccountOnDevice : public testing::Test {
     return SlotIds();
   }
 
-  const driver::ServerProcess server;
+  driver::ServerProcess server;
   const driver::TemporaryFolder folder;
   const std::filesystem::path key = folder / "installation.key";
   std::vector<MatchData> matches = std::vector(SaveController::kSlots, SampleRecord());
@@ -257,6 +257,35 @@ TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsIt
   EXPECT_EQ(Start("x"), own);
   EXPECT_FALSE(game->Sees("Notice"));
   EXPECT_FALSE(exists(folder / "Save_1.save.slot0.unreadable-2"));
+}
+
+// An earlier run kept a turn for match 7, which the server no longer keeps for this player, and closed
+// before its notice could be seen, as Quit does while the server is frozen.
+TEST_F(AccountOnDevice, ATurnKeptBeforeIsToldAtAStartWithoutTheServerAndDroppedOnceTheServerRefusesIt) {
+  const std::string id = Start("");
+  const struct {
+    const char* name;
+    std::function<void()> away, back;
+  } absences[] = {
+      {"frozen", [this] { server.Pause(); }, [this] { server.Continue(); }},
+      {"stopped", [this] { server.Kill(); }, [this] { server.Start(); }},
+  };
+  for (const auto& [name, away, back] : absences) {
+    SCOPED_TRACE(name);
+    Hub().saveController->KeepUnsent(7, {.data = "kept", .turno = "anna", .version = 5});
+    ASSERT_TRUE(Hub().saveController->SaveToFile());
+    game.reset();
+    away();
+    EXPECT_EQ(Start("x"), id);
+    EXPECT_TRUE(game->WaitFor("Your turn is kept", 30).IsShown());
+    EXPECT_TRUE(game->Sees("It will be sent when the connection is back."));
+
+    back();
+    EXPECT_TRUE(game->WaitFor("Your turn could not be sent in time", 600).IsShown());
+    EXPECT_FALSE(game->Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
+    EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
+    game->Click("NoticeOK");
+  }
 }
 
 TEST_F(AccountOnDevice, SlotsThatCantBeKeptAsideStayInTheSaveUntilTheyCan) {
