@@ -39,7 +39,7 @@ void Notices::TurnNotSent() {
 
 void Notices::SeatLetGo() {
   Tell({Kind::SeatLetGo, "The match went on without you"_tr,
-        "The server waited too long for your turn, so a bot plays your seat now."_tr,
+        "The server waited too long for your turn and let your seat go."_tr,
         "What you played in that turn doesn't count."_tr});
 }
 

@@ -33,7 +33,7 @@ class Notices : public Component {
   void TurnKept(int match);
   /// A turn that waited on this device came too late: the match went on without it.
   void TurnNotSent();
-  /// The server let the player's seat go while they were in the match, and a bot plays it.
+  /// The server let the player's seat go while they were in the match, which goes on without them.
   void SeatLetGo();
   /// The turn kept for that match has been sent and taken, or dropped: what was told of its keeping no
   /// longer holds, and goes from the sheet or from those waiting for it.
