@@ -183,9 +183,10 @@ void MainController::MatchRefused(int match, const std::string& player) {
 
 void MainController::EndSilentMatch() {
   // A turn on its way is kept on the device, and goes with the next connection or opening of the match:
-  // "try again" would ask the player for it once more. One who is leaving is told so as they go.
+  // "try again" would ask the player for it once more. One who is leaving, or has left in this very frame
+  // by quitting, is told so as they go.
   const bool kept = matchId >= 0 && saveController->UnsentTurns().contains(matchId);
-  if (kept && !leaving && notices) notices->TurnKept(matchId);
+  if (kept && !leaving && !App().IsQuitting() && notices) notices->TurnKept(matchId);
   BackToMainmenu(!kept);
 }
 
