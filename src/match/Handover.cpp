@@ -61,6 +61,10 @@ bool Handover::Advance() {
       return false;
     }
     LogWarning("The saved matches of player {} are kept aside", state.from);
+    // What a start told of their kept turns, before it knew whose they were, no longer holds.
+    for (const auto& [match, turn] : store.KeptTurns()) {
+      if (Hub().notices) Hub().notices->TurnSettled(match);
+    }
     store.Remove(SaveController::kUnsent);
     store.WriteSlots({});
     state.from.clear();

@@ -244,6 +244,9 @@ class MainController : public Component {
   void ProcessParticipants(const std::optional<std::vector<std::string>>& ids);
   void ProcessDataNodeJsAction(int recordVersion, const std::string& data, const std::string& sender,
                                const std::string& owner);
+  /// The server has refused that player that match, which it no longer keeps for them. An older server's
+  /// answer names neither (-1 and empty): then it is the match being played, if any.
+  void MatchRefused(int match, const std::string& player);
   /// Sends again the turns that this device ended and the server may not have, but that of the match being
   /// played, which its poll sends. For a connection that has just been made.
   void SendUnsentTurns();
@@ -332,6 +335,8 @@ class MainController : public Component {
 
  private:
   Routine WaitGUI(bool wait, bool error);
+  /// At the start, when the server can't be reached, of the turns that this device keeps for it.
+  Routine TellTurnsKeptBefore();
   void InitMainMenu();
   Routine WaitingTutorial();
   void ForgetMatchScene();
@@ -366,6 +371,8 @@ class MainController : public Component {
   /// With `tooLate`, the player is told that it never counted.
   void ForgetUnsentTurn(int match, bool tooLate);
   void Poll();
+  /// The server has owed an answer too long.
+  void EndSilentMatch();
   /// Starts the current seat's turn if it has fallen to this device since the last record.
   bool StartDueTurn();
   /// Takes over a match whose owner was cut off between creating it and its first upload.

@@ -5,6 +5,7 @@
 #include "match/MainController.h"
 #include "match/RecordChanges.h"
 #include "match/SaveController.h"
+#include "menus/Notices.h"
 #include "online/MsgSender.h"
 #include "online/SocketsController.h"
 #include "presentation/InGameGuiController.h"
@@ -83,7 +84,7 @@ Routine MainController::FriendGameUpdate() {
   online.listening = true;
   co_await Seconds(1);
   while (inMultiplayer && !online.over) {
-    if (online.silence >= timeOutConnection) co_return BackToMainmenu(true);
+    if (online.silence >= timeOutConnection) co_return EndSilentMatch();
     co_await Seconds(kPollSeconds);
     if (!online.over) Poll();
   }
@@ -140,11 +141,6 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
   Log("version: {} turno: {}", recordVersion, sender);
   if (recordVersion >= 0) SettleUnsentTurn(recordVersion, data);
   if (!online.listening || online.over || matchId == -1) return;
-  if (data.empty() && recordVersion < 0) {
-    LogWarning("The server no longer keeps match {} for this player", matchId);
-    ForgetUnsentTurn(matchId, /*tooLate=*/true);
-    return BackToMainmenu(true);
-  }
   std::optional<MatchData> record = ReadRecord(data);
   if (!record) return;
   // The record with which a match is created was written before the match had an id.
@@ -165,6 +161,33 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
              (!online.unconfirmed || recordVersion >= online.unconfirmed->version)) {
     procesando = StartRoutine(FollowRecord(recordVersion, std::move(*record)));
   }
+}
+
+void MainController::MatchRefused(int match, const std::string& player) {
+  const bool playing = online.listening && !online.over && matchId != -1;
+  if (!playing || (match != -1 && match != matchId)) {
+    // Sent from the menu, a turn kept for that match: the server no longer has this player in it. A save
+    // from another device sends its player's turns before the server has said whom this key proves.
+    if (match == -1) return;
+    if (player != friendId) return Log("The turn kept for match {} was refused to another player", match);
+    return ForgetUnsentTurn(match, /*tooLate=*/true);
+  }
+  LogWarning("The server no longer keeps match {} for this player", matchId);
+  // The server answered at once: this is no lost connection. A turn that waited on this device from before
+  // the match was opened is told as such; otherwise the seat was let go while the player was in the match.
+  const bool waited = online.unconfirmed && !online.turnTaken;
+  ForgetUnsentTurn(matchId, waited);
+  if (!waited && notices) notices->SeatLetGo();
+  BackToMainmenu(false);
+}
+
+void MainController::EndSilentMatch() {
+  // A turn on its way is kept on the device, and goes with the next connection or opening of the match:
+  // "try again" would ask the player for it once more. One who is leaving, or has left in this very frame
+  // by quitting, is told so as they go.
+  const bool kept = matchId >= 0 && saveController->UnsentTurns().contains(matchId);
+  if (kept && !leaving && !App().IsQuitting() && notices) notices->TurnKept(matchId);
+  BackToMainmenu(!kept);
 }
 
 Routine MainController::FinishSetUp(MatchData record) {

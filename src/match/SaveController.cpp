@@ -95,9 +95,14 @@ std::vector<MatchData> SaveController::LoadSlots() {
 }
 
 std::map<int, OnlineMatch::Upload> SaveController::UnsentTurns() {
+  if (handover.Pending()) return {};
+  return KeptTurns();
+}
+
+std::map<int, OnlineMatch::Upload> SaveController::KeptTurns() {
   std::map<int, OnlineMatch::Upload> turns;
   const std::string text = Text(kUnsent);
-  if (text.empty() || handover.Pending()) return turns;
+  if (text.empty()) return turns;
   try {
     const nlohmann::json stored = nlohmann::json::parse(text);
     if (!stored.is_object()) throw std::invalid_argument("not an object");

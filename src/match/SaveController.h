@@ -74,6 +74,8 @@ class SaveController : public Component {
  private:
   friend class Handover;
 
+  /// Whoever's they are.
+  std::map<int, OnlineMatch::Upload> KeptTurns();
   void StoreUnsent(const std::map<int, OnlineMatch::Upload>& turns);
   void WriteSlots(std::vector<MatchData> slots);
 

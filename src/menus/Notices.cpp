@@ -37,6 +37,12 @@ void Notices::TurnNotSent() {
         "The match went on without the turn that waited on this device."_tr, "It has been dropped."_tr});
 }
 
+void Notices::SeatLetGo() {
+  Tell({Kind::SeatLetGo, "The match went on without you"_tr,
+        "The server waited too long for your turn and let your seat go."_tr,
+        "What you played in that turn doesn't count."_tr});
+}
+
 void Notices::TurnSettled(int match) {
   const auto ofIt = [match](const Notice& notice) {
     return notice.kind == Kind::TurnKept && notice.match == match;
@@ -46,7 +52,8 @@ void Notices::TurnSettled(int match) {
 }
 
 void Notices::Tell(Notice notice) {
-  const bool everyTime = notice.kind == Kind::TurnKept || notice.kind == Kind::TurnNotSent;
+  const bool everyTime =
+      notice.kind == Kind::TurnKept || notice.kind == Kind::TurnNotSent || notice.kind == Kind::SeatLetGo;
   if (!everyTime && !told.insert(notice.kind).second) return;
   Log("Telling the player: {} {}", notice.title, notice.reason);
   waiting.push_back(std::move(notice));

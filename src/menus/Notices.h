@@ -15,10 +15,10 @@ namespace commonwood {
 /// Tells the player what this device can't do for them: keep what they do, prove their old account, or
 /// send their turn at once.
 /// A notice stays until its button is pressed. It shows over every scene and never stops play: only its own
-/// sheet takes clicks. Those of kept turns are told for every turn; each of the others once a run.
+/// sheet takes clicks. Those of turns and seats are told for every one; each of the others once a run.
 class Notices : public Component {
  public:
-  enum class Kind { CannotSave, NewPlayer, TurnKept, TurnNotSent };
+  enum class Kind { CannotSave, NewPlayer, TurnKept, TurnNotSent, SeatLetGo };
 
   Link<Object> sheet;
   Link<Text> title, reason, advice;
@@ -33,6 +33,8 @@ class Notices : public Component {
   void TurnKept(int match);
   /// A turn that waited on this device came too late: the match went on without it.
   void TurnNotSent();
+  /// The server let the player's seat go while they were in the match, which goes on without them.
+  void SeatLetGo();
   /// The turn kept for that match has been sent and taken, or dropped: what was told of its keeping no
   /// longer holds, and goes from the sheet or from those waiting for it.
   void TurnSettled(int match);

@@ -20,7 +20,7 @@ class Payload {
   explicit Payload(const nlohmann::ordered_json& json) : json(&json) {}
 
   Payload operator[](const char* member) const;
-  /// An object that has that member.
+  /// An object that has that member: one that older servers leave out.
   bool Has(const char* member) const;
 
   /// Strings, numbers and booleans alike, without any double quote.

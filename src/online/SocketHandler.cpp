@@ -220,8 +220,14 @@ void OnCheckBots(const Payload& event) {
 
 void OnMatch(const Payload& event) {
   const Payload row = event["rows"];
-  Hub().ProcessDataNodeJsAction(row["version"].Integer(), row["Data"].Record(), row["turno"].Text(),
-                                row["Owner"].Text());
+  const int version = row["version"].Integer();
+  const std::string data = row["Data"].Record();
+  // A refusal holds no record. It names the match and the player, but an older server's doesn't.
+  if (version < 0 && data.empty()) {
+    const bool named = event.Has("id") && event.Has("player");
+    return Hub().MatchRefused(named ? MatchId(event["id"]) : -1, named ? event["player"].Text() : "");
+  }
+  Hub().ProcessDataNodeJsAction(version, data, row["turno"].Text(), row["Owner"].Text());
 }
 
 void OnAllMatches(const Payload& event) {

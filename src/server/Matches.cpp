@@ -187,7 +187,12 @@ Matches::Match Matches::Find(int64_t id) {
 Matches::Match Matches::FindForPoll(const Request& request) {
   Match match = Find(request.Integer("id"));
   if (match.Has(request.player)) return match;
-  request.Answer("Match", Rows(-1, "", "", ""));
+  // Beside the rows, which older devices read alone, it names the match and the player refused: a device
+  // that sends the turns it kept from its menu learns which of them can no longer count, and for whom.
+  Json refusal = Rows(-1, "", "", "");
+  refusal["id"] = request.Integer("id");
+  refusal["player"] = request.player;
+  request.Answer("Match", refusal);
   throw Refusal("not a participant");
 }
 

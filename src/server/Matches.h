@@ -59,7 +59,7 @@ class Matches {
 
   /// Without participants when there is no such match.
   Match Find(int64_t id);
-  /// Refuses anyone but a participant, with an answer that holds no record.
+  /// Refuses anyone but a participant, with an answer that holds no record but names the match and player.
   Match FindForPoll(const Request& request);
   /// The event "Match". Polls ask for the same one over and over, so it is kept once encoded.
   Frame Announcement(const Match& match);

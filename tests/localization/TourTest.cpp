@@ -131,6 +131,9 @@ TEST_F(MenuTour, Messages) {
   game.Click("NoticeOK");
   notices.TurnNotSent();
   reader.Look("TurnNotSent");
+  game.Click("NoticeOK");
+  notices.SeatLetGo();
+  reader.Look("SeatLetGo");
 }
 
 class MatchTour : public AtTheTable {

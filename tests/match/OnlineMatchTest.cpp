@@ -76,6 +76,32 @@ class OnlineMatchTest : public testing::Test {
     Hear("CheckBots", {{"rows", rows}});
   }
 
+  /// Ben ends a turn by drawing two river cards.
+  void EndTurn(const std::function<void()>& beforePlaying = {}) {
+    record.currentPlayer = "ben";
+    Follow(5);
+    if (beforePlaying) beforePlaying();
+    game.WaitFor("DrawOption");
+    game.Click("DrawOption");
+    for (const Link<RiverTarget>& card : Hub().gameController->river_->cards | std::views::take(2)) {
+      game.Run(0.5F);
+      game.Click(card->Self());
+    }
+    game.Click("DrawButton");
+    ASSERT_TRUE(game.RunUntil([] { return Hub().GamegUIController->turnOver; }));
+  }
+
+  /// As the server refuses a player a match that it doesn't keep for them; an older one named neither.
+  static void Refuse(std::optional<int> match, const std::string& player = "ben") {
+    nlohmann::ordered_json refusal = {
+        {"rows", {{"version", -1}, {"Data", ""}, {"turno", ""}, {"Owner", ""}}}};
+    if (match) {
+      refusal["id"] = *match;
+      refusal["player"] = player;
+    }
+    Hear("Match", refusal);
+  }
+
   /// Sends the record and expects its turn to start from exactly what it holds.
   void Follow(int version) {
     Send(version);
@@ -276,24 +302,11 @@ TEST_F(OnlineMatchTest, DrawIsShownAndFreesTheSlot) {
   EXPECT_TRUE(SlotIsFree());
 }
 
-/// Ben ends a turn by drawing two river cards, and leaves at once, while connected to the server.
+/// Ben ends a turn and leaves at once, while connected to the server.
 class LeavingAfterATurn : public OnlineMatchTest, public testing::WithParamInterface<const char*> {
  protected:
   LeavingAfterATurn() : OnlineMatchTest(/*connected=*/true) {}
 
-  void EndTurn(const std::function<void()>& beforePlaying = {}) {
-    record.currentPlayer = "ben";
-    Follow(5);
-    if (beforePlaying) beforePlaying();
-    game.WaitFor("DrawOption");
-    game.Click("DrawOption");
-    for (const Link<RiverTarget>& card : Hub().gameController->river_->cards | std::views::take(2)) {
-      game.Run(0.5F);
-      game.Click(card->Self());
-    }
-    game.Click("DrawButton");
-    ASSERT_TRUE(game.RunUntil([] { return Hub().GamegUIController->turnOver; }));
-  }
   void Leave() {
     if (std::string_view(GetParam()) == "closed window") {
       game.CloseWindow();
@@ -596,6 +609,46 @@ TEST_F(TurnKeptOnTheDevice, IsDroppedAndToldOnceTheServerNoLongerListsItsMatch) 
   EXPECT_FALSE(StillKept());
 }
 
+// The server has let Ben go from matches 7 and 8 since he left them, and refuses the turns that he sends
+// from the menu once the connection is back.
+TEST_F(TurnKeptOnTheDevice, ThatTheServerRefusesFromTheMenuIsDroppedAndToldAtOnce) {
+  Hub().BackToMainmenu(false);
+  game.ToMainMenu();
+  Hub().saveController->KeepUnsent(8, {keptText, "anna", 6});
+  // As leaving them told.
+  Hub().notices->TurnKept(7);
+  Hub().notices->TurnKept(8);
+  game.WaitFor("Your turn is kept");
+  Hear("Connected", nlohmann::ordered_json::object());
+  // An older server's refusal doesn't say which; nor is one refused to another player about Ben's turns.
+  Refuse(std::nullopt);
+  Refuse(7, "anna");
+  game.Run(1);
+  EXPECT_TRUE(StillKept());
+  EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+
+  for (const int match : {7, 8, 7}) Refuse(match);
+  EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
+  game.Run(1);
+  EXPECT_FALSE(game.Sees("Your turn is kept")) << "the sheet outlived the turns that it told of";
+  EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_EQ(log.Count("Telling the player: Your turn could not be sent in time"), 2) << "once for each";
+}
+
+// Only the match that the refusal names is left.
+TEST_F(TurnKeptOnTheDevice, RefusedForAnotherMatchLeavesTheOneBeingPlayed) {
+  Hub().saveController->KeepUnsent(8, {keptText, "anna", 6});
+  ASSERT_TRUE(AwaitUpload());
+  Refuse(8);
+  game.Run(3);
+  EXPECT_TRUE(Hub().online.listening);
+  EXPECT_TRUE(StillKept());
+  EXPECT_FALSE(Hub().saveController->UnsentTurns().contains(8));
+  EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
+  record = kept;
+  Follow(6);
+}
+
 TEST_F(TurnKeptOnTheDevice, IsSentFromTheMenuWhenTheConnectionIsBackAndSettledByItsEcho) {
   Hub().BackToMainmenu(false);
   game.ToMainMenu();
@@ -613,6 +666,52 @@ TEST_F(TurnKeptOnTheDevice, IsSentFromTheMenuWhenTheConnectionIsBackAndSettledBy
 TEST_F(OnlineMatchTest, MatchThatTheServerNoLongerKeepsEndsInTheMenu) {
   SendText(-1, "", "", "");
   EXPECT_TRUE(game.RunUntil([] { return bool(Hub().gUIController); }));
+}
+
+/// Ben plays match 7 while connected to a server that answers nothing: the test speaks for it.
+class ConnectedMatch : public OnlineMatchTest {
+ protected:
+  ConnectedMatch() : OnlineMatchTest(/*connected=*/true) {}
+
+  bool InMenu() {
+    return game.RunUntil([] { return bool(Hub().gUIController); }, 120);
+  }
+  static bool TurnKept() { return Hub().saveController->UnsentTurns().contains(7); }
+
+  static constexpr const char* kTimeOut = "The server took too long to answer. Please try again.";
+};
+
+// The server let Ben's seat go while he took his time over the turn, and refuses it at once when it comes.
+TEST_F(ConnectedMatch, TurnOfASeatThatWasLetGoIsToldAsThatAndNotAsALostConnection) {
+  // As the server refuses it, and as an older one did, without naming the match.
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named ? "named" : "unnamed");
+    if (!named) Open(record.ID);
+    EndTurn();
+    ASSERT_TRUE(AwaitUpload());
+    const int told = log.Count("Telling the player");
+    Refuse(named ? std::optional(record.ID) : std::nullopt);
+    ASSERT_TRUE(InMenu());
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("The match went on without you"));
+    EXPECT_EQ(log.Count("Telling the player"), told + 1) << "one notice, and only one";
+    EXPECT_FALSE(game.Sees(kTimeOut));
+    EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+    EXPECT_FALSE(TurnKept());
+    game.Click("NoticeOK");
+  }
+}
+
+// Ben ends a turn, and stays in the match while the server says nothing, until the match gives up on it.
+TEST_F(ConnectedMatch, ThatFallsSilentOnATurnSaysThatTheTurnIsKept) {
+  EndTurn();
+  ASSERT_TRUE(AwaitUpload());
+  ASSERT_TRUE(InMenu());
+  game.Run(1);
+  EXPECT_TRUE(TurnKept());
+  EXPECT_TRUE(game.Sees("Your turn is kept"));
+  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 1);
+  EXPECT_FALSE(game.Sees(kTimeOut)) << "trying again would play the turn once more";
 }
 
 }  // namespace

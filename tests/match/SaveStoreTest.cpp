@@ -11,6 +11,7 @@
 #include "online/SocketsController.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
+#include "platform/TestClient.h"
 
 namespace commonwood {
 namespace {
@@ -154,10 +155,22 @@ class AccountOnDevice : public testing::Test {
     for (const MatchData& slot : Hub().saveController->LoadSlots()) ids.push_back(slot.empty ? -1 : slot.ID);
     return ids;
   }
-  /// Saves the three matches, with a turn kept for the first, as the player that the game plays as.
+  /// A match on the server between Cleo and the player, in which it is Cleo's turn: a turn that the player
+  /// sends for it is neither taken nor refused, and stays kept.
+  int AwaitingCleo(const std::string& player) const {
+    platform::TestClient cleo(server.Url(), "cleo");
+    const std::string id = cleo.Register("Cleo");
+    const nlohmann::ordered_json match = {
+        {"data", "dealt for " + player}, {"turno", id}, {"version", "0"}, {"fecha", ""}, {"owner", id},
+        {"ids", id + ";" + player}};
+    return cleo.Ask("CreateMatch", match, "NewMatch")["id"];
+  }
+  /// Saves the three matches, with a turn kept for a fourth that the server keeps waiting, as the player
+  /// that the game plays as.
   void SaveMatches() {
     Hub().saveController->StoreSlots(matches);
-    Hub().saveController->KeepUnsent(7, {.data = "kept", .turno = Hub().friendId, .version = 5});
+    const int waiting = AwaitingCleo(Hub().friendId);
+    Hub().saveController->KeepUnsent(waiting, {.data = "kept", .turno = Hub().friendId, .version = 5});
     ASSERT_TRUE(Hub().saveController->SaveToFile());
     for (int slot = 0; slot < SaveController::kSlots; ++slot) remove(Aside(fmt::format("slot{}", slot)));
     remove(Aside(SaveController::kUnsent));
@@ -267,6 +280,35 @@ TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsIt
   EXPECT_EQ(Start("x"), own);
   EXPECT_FALSE(game->Sees("Notice"));
   EXPECT_FALSE(exists(folder / "Save_1.save.slot0.unreadable-2"));
+}
+
+// An earlier run kept a turn for match 7, which the server no longer keeps for this player, and closed
+// before its notice could be seen, as Quit does while the server is frozen.
+TEST_F(AccountOnDevice, ATurnKeptBeforeIsToldAtAStartWithoutTheServerAndDroppedOnceTheServerRefusesIt) {
+  const std::string id = Start("");
+  const struct {
+    const char* name;
+    std::function<void()> away, back;
+  } absences[] = {
+      {"frozen", [this] { server.Pause(); }, [this] { server.Continue(); }},
+      {"stopped", [this] { server.Kill(); }, [this] { server.Start(); }},
+  };
+  for (const auto& [name, away, back] : absences) {
+    SCOPED_TRACE(name);
+    Hub().saveController->KeepUnsent(7, {.data = "kept", .turno = "anna", .version = 5});
+    ASSERT_TRUE(Hub().saveController->SaveToFile());
+    game.reset();
+    away();
+    EXPECT_EQ(Start("x"), id);
+    EXPECT_TRUE(game->WaitFor("Your turn is kept", 30).IsShown());
+    EXPECT_TRUE(game->Sees("It will be sent when the connection is back."));
+
+    back();
+    EXPECT_TRUE(game->WaitFor("Your turn could not be sent in time", 600).IsShown());
+    EXPECT_FALSE(game->Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
+    EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
+    game->Click("NoticeOK");
+  }
 }
 
 TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKeptOnceEachWhenTheyCan) {
@@ -392,6 +434,7 @@ TEST_F(AccountOnDevice, TheKeysOwnAccountGetsItsMatchesAndKeepsItsNickname) {
   server.Start();
   ASSERT_TRUE(game->RunUntil([&] { return Hub().friendId == own; }, 60));
   EXPECT_TRUE(game->WaitFor("Playing as another player").IsShown());
+  EXPECT_FALSE(game->Sees("Your turn is kept")) << "Anna's turn, kept aside, is told as waiting to be sent";
   EXPECT_TRUE(game->RunUntil([] { return !Hub().saveController->Exist("Handover"); }, 30));
   EXPECT_EQ(Menu().nickname, "Gus") << "the account was renamed after the copied save's player";
   EXPECT_EQ(Hub().saveController->Text("playerNickname"), "Gus");

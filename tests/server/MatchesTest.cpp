@@ -96,6 +96,27 @@ TEST_F(MatchesTest, AnOutsiderIsAnsweredAndLearnsNothing) {
   EXPECT_THAT(Humans(ann), ElementsAre(bob.id, cyd.id, ann.id));
 }
 
+// A device that sends the turns it kept from its menu has no match open to tie a refusal to.
+TEST_F(MatchesTest, ARefusalNamesTheMatchThatWasAskedFor) {
+  Device& dee = Player("Dee");
+  const std::string gone = "9999";
+  const struct {
+    Device* device;
+    const char* request;
+    const std::string* match;
+  } refused[] = {{&dee, "UpdateMatch", &id},   {&dee, "GetMatch", &id},   {&dee, "CheckBots", &id},
+                 {&bob, "UpdateMatch", &gone}, {&bob, "GetMatch", &gone}, {&bob, "CheckBots", &gone}};
+  for (const auto& [device, request, match] : refused) {
+    SCOPED_TRACE(fmt::format("{} {}", request, *match));
+    Json asked = Update(device->id, 9);
+    asked["id"] = *match;
+    const Json answer = Ask(*device, request, asked, "Match");
+    EXPECT_EQ(answer["rows"]["version"], -1);
+    EXPECT_EQ(answer.value("id", Json()), std::stoi(*match));
+    EXPECT_EQ(answer.value("player", Json()), device->id);
+  }
+}
+
 TEST_F(MatchesTest, TheListingNamesTheOthersInTheOrderOfTheRecordsSeats) {
   const std::string record = fmt::format("next {} seats {} {} {}", ann.id, cyd.id, ann.id, bob.id);
   Tell(ann, "UpdateMatch", Update(bob.id, 1, record));
