@@ -114,19 +114,40 @@ class FriendMatch {
     if (serverStopped) server.Continue();
   }
 
-  /// Stops the devices, and gives the place where their folders and the server's log are kept, if they are.
-  std::optional<std::filesystem::path> KeepEvidence() {
+  struct Evidence {
+    /// Running, stopped, or how it ended, as it was when the match failed.
+    std::string server;
+    /// Empty when it couldn't be written.
+    std::filesystem::path serverLog;
+    /// The devices' folders, with the server's log, when --keep-failed asks for them.
+    std::optional<std::filesystem::path> folders;
+  };
+
+  /// Stops the devices, and keeps the server's log: with their folders where --keep-failed says, or else in
+  /// the temporary folder.
+  Evidence KeepEvidence() {
+    // Before it goes on, so that a server that had merely been stopped is told from one that ended.
+    Evidence evidence{.server = server.Process().Describe()};
     for (Human& human : humans) human.process.reset();
     // So that it has written its log.
     if (std::exchange(serverStopped, false)) server.Continue();
-    if (options.keepFailed.empty()) return std::nullopt;
-    std::ignore = platform::ReplaceFile(folder / "server.log", server.Log());
     const std::string name = fmt::format("friend-match-{}", options.seed);
-    std::filesystem::path kept = options.keepFailed / name;
-    for (int n = 2; std::filesystem::exists(kept); ++n)
-      kept = options.keepFailed / fmt::format("{}-{}", name, n);
-    std::filesystem::copy(folder.Path(), kept, std::filesystem::copy_options::recursive);
-    return std::filesystem::absolute(kept);
+    const auto unused = [&](const std::filesystem::path& in, const std::string& suffix) {
+      std::filesystem::path kept = in / (name + suffix);
+      for (int n = 2; std::filesystem::exists(kept); ++n) kept = in / fmt::format("{}-{}{}", name, n, suffix);
+      return std::filesystem::absolute(kept);
+    };
+    if (options.keepFailed.empty()) {
+      evidence.serverLog = unused(std::filesystem::temp_directory_path(), "-server.log");
+      // The report is still to be printed, with what failed first.
+      if (!platform::ReplaceFile(evidence.serverLog, server.Log())) evidence.serverLog.clear();
+      return evidence;
+    }
+    std::ignore = platform::ReplaceFile(folder / "server.log", server.Log());
+    evidence.folders = unused(options.keepFailed, "");
+    std::filesystem::copy(folder.Path(), *evidence.folders, std::filesystem::copy_options::recursive);
+    evidence.serverLog = *evidence.folders / "server.log";
+    return evidence;
   }
 
   std::vector<std::string> inflicted;
@@ -165,7 +186,8 @@ class FriendMatch {
   void ListenUntil(const std::function<bool()>& condition) {
     while (!condition()) {
       // Else the devices would only give up on it minutes later.
-      if (!serverDown && server.Process().HasEnded()) throw std::runtime_error("the server has crashed");
+      if (!serverDown && server.Process().HasEnded())
+        throw std::runtime_error("the server has crashed: " + server.Process().Describe());
       for (Human& human : humans) {
         if (!human.process) continue;
         const bool ended = human.process->HasEnded();
@@ -330,7 +352,10 @@ bool PlayFriendMatch(const FriendMatchOptions& options) {
     report["result"] = match.Play();
   } catch (const std::runtime_error& failure) {
     report["failure"] = failure.what();
-    if (const auto kept = match.KeepEvidence()) report["logs"] = *kept;
+    const auto evidence = match.KeepEvidence();
+    report["server"] = evidence.server;
+    report["serverLog"] = evidence.serverLog;
+    if (evidence.folders) report["logs"] = *evidence.folders;
   }
   report["faults"] = match.inflicted;
   fmt::print("{}\n", report.dump());

@@ -28,7 +28,8 @@ struct FriendMatchOptions {
   /// Real seconds until the server gives up on a device that has gone. The others must never take as long.
   float abandonAfter = 15;
   std::set<Fault> faults;
-  /// Where a failed match leaves its devices' folders and the server's log; nowhere when empty.
+  /// Where a failed match leaves its devices' folders and the server's log. When empty, the server's log
+  /// alone is kept, in the temporary folder.
   std::filesystem::path keepFailed;
 };
 

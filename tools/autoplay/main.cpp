@@ -88,7 +88,8 @@ void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& matc
                      "Real seconds that the server waits for a device that has gone");
   command
       .add_option("--keep-failed", match.keepFailed,
-                  "Where a failed friend match leaves its devices' folders and the server's log")
+                  "Where a failed friend match leaves its devices' folders and the server's log; without "
+                  "it, the server's log alone is kept in the temporary folder")
       ->check(CLI::ExistingDirectory)
       ->needs(humans);
 }

@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -77,6 +81,7 @@ class ChildProcess {
   int Wait() {
     if (int status = 0; id > 0 && waitpid(std::exchange(id, 0), &status, 0) > 0) {
       exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
     return exitCode;
   }
@@ -91,10 +96,37 @@ class ChildProcess {
     return Wait();
   }
 
+  /// How it stands, for a report: running, stopped, or how it ended. It changes nothing, and so can be told
+  /// before `Wait`.
+  std::string Describe() const {
+    const auto endedBy = [](int signal, bool dumped = false) {
+      return fmt::format("ended by signal {} ({}{})", signal, strsignal(signal),
+                         dumped ? ", core dumped" : "");
+    };
+    if (id <= 0) {
+      if (endSignal != 0) return endedBy(endSignal);
+      return exitCode >= 0 ? fmt::format("exited with code {}", exitCode) : "ended, how is not known";
+    }
+    siginfo_t info{};
+    if (waitid(P_PID, id, &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+      return fmt::format("not to be waited for: {}", std::strerror(errno));
+    if (info.si_pid != 0 && info.si_code == CLD_EXITED)
+      return fmt::format("exited with code {}", info.si_status);
+    if (info.si_pid != 0) return endedBy(info.si_status, info.si_code == CLD_DUMPED);
+    // Its state follows its name, in parentheses, on its status line: T when stopped by a signal.
+    std::string line;
+    std::getline(std::ifstream(fmt::format("/proc/{}/stat", id)), line);
+    const size_t name = line.rfind(") ");
+    const char state = name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
+    return state == 'T' || state == 't' ? "stopped, not ended" : "running";
+  }
+
  private:
   pid_t id = 0;
   int output = -1;
   int exitCode = -1;
+  /// The signal that ended it, once `Wait` has seen it end.
+  int endSignal = 0;
 };
 
 }  // namespace driver
