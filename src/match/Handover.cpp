@@ -34,6 +34,7 @@ void Handover::Begin(const std::string& from, bool told) {
   LogWarning("The saved matches of player {} are to be kept aside: this device plays as another player",
              from);
   Write(state);
+  store.SaveToFile();
 }
 
 bool Handover::Advance() {

@@ -30,7 +30,7 @@ class Handover {
 
   /// The save's matches and kept turns are `from`'s, and this device plays as another player from now on.
   /// A player who chose to take over another account has been told already. While a hand-over is under
-  /// way, the save's matches stay those of the player that it began with.
+  /// way, the save's matches stay those of the player that it began with. It is written at once.
   void Begin(const std::string& from, bool told);
   /// Keeps aside what is not yet. Once everything is, it all goes from the save together and the player is
   /// told. False while something can't be kept aside.

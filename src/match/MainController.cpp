@@ -78,9 +78,9 @@ void MainController::TakePlayerId(const std::string& id, bool chosen) {
   }
   idAfterMatch.reset();
   const std::string previous = std::exchange(friendId, id);
+  saveController->Add("playerID", id);
   Handover& handover = saveController->handover;
   if (!previous.empty() && previous != id) handover.Begin(previous, chosen);
-  saveController->Add("playerID", id);
   if (handover.UnderWay()) handover.Advance();
 }
 
