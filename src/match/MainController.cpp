@@ -20,14 +20,10 @@ namespace {
 
 constexpr int kTargetFrameRate = 300;
 constexpr float kTitleTime = 2;
-/// How long the menu waits for a first connection before it tells of the turns that an earlier run kept.
-constexpr float kFirstConnectionWait = 3;
 /// The on-screen log forgets its oldest lines beyond this many bytes.
 constexpr size_t kLogLimit = 16'000;
 /// How long a player who leaves waits at most for the server to take their turn, in real seconds.
 constexpr double kLeavingWait = 10;
-/// How often it looks for that connection.
-constexpr float kLookSeconds = 0.5F;
 /// How much faster the end of a turn plays out behind "Sending your turn…".
 constexpr float kHurry = 4;
 /// And when the server can't be reached, so that the player waits only until the turn is kept on the device.
@@ -120,22 +116,6 @@ Routine MainController::WaitGUI(bool wait, bool error) {
   InitMainMenu();
   if (error) gUIController->ShowTimeOut();
   if (wait) co_await TellTurnsKeptBefore();
-}
-
-Routine MainController::TellTurnsKeptBefore() {
-  // The run that kept them may have closed before its notice could be seen.
-  std::vector<int> matches;
-  for (const auto& [match, turn] : saveController->UnsentTurns()) matches.push_back(match);
-  for (float waited = 0; waited < kFirstConnectionWait; waited += kLookSeconds) {
-    if (matches.empty() || ServerReachable()) co_return;
-    co_await Seconds(kLookSeconds);
-  }
-  if (ServerReachable() || !notices) co_return;
-  // Those settled meanwhile no longer wait.
-  const std::map<int, OnlineMatch::Upload> kept = saveController->UnsentTurns();
-  for (const int match : matches) {
-    if (kept.contains(match)) notices->TurnKept(match);
-  }
 }
 
 void MainController::InitMainMenu() {

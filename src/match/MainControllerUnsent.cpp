@@ -9,6 +9,30 @@
 #include "online/SocketsController.h"
 
 namespace commonwood {
+namespace {
+
+/// How long the menu waits for a first connection before it tells of the turns that an earlier run kept.
+constexpr float kFirstConnectionWait = 3;
+/// How often it looks for that connection.
+constexpr float kLookSeconds = 0.5F;
+
+}  // namespace
+
+Routine MainController::TellTurnsKeptBefore() {
+  // The run that kept them may have closed before its notice could be seen.
+  std::vector<int> matches;
+  for (const auto& [match, turn] : saveController->UnsentTurns()) matches.push_back(match);
+  for (float waited = 0; waited < kFirstConnectionWait; waited += kLookSeconds) {
+    if (matches.empty() || ServerReachable()) co_return;
+    co_await Seconds(kLookSeconds);
+  }
+  if (ServerReachable() || !notices) co_return;
+  // Those settled meanwhile no longer wait.
+  const std::map<int, OnlineMatch::Upload> kept = saveController->UnsentTurns();
+  for (const int match : matches) {
+    if (kept.contains(match)) notices->TurnKept(match);
+  }
+}
 
 void MainController::SendUnsentTurns() {
   // The poll sends the match's own; and the refusal of another's would read as the end of this one.
