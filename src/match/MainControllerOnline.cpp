@@ -166,8 +166,9 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
 void MainController::MatchRefused(int match, const std::string& player) {
   const bool playing = online.listening && !online.over && matchId != -1;
   if (!playing || (match != -1 && match != matchId)) {
-    // Sent from the menu, a turn kept for that match: the server no longer has this player in it. A save
-    // from another device sends its player's turns before the server has said whom this key proves.
+    // Sent from the menu, a turn kept for that match: the server no longer has this player in it. A server
+    // that doesn't say whom the key proves as it connects lets a save from another device send its player's
+    // turns first: those are kept aside, not dropped.
     if (match == -1) return;
     if (player != friendId) return Log("The turn kept for match {} was refused to another player", match);
     return ForgetUnsentTurn(match, /*tooLate=*/true);
