@@ -127,7 +127,7 @@ void Service::Check(const Rule& rule, const Request& request) {
 void Service::Correct(const Request& request) {
   if (std::exchange(request.peer.corrected, true)) return;
   request.Answer("FriendId", {{"id", request.player}});
-  if (request.player.empty()) request.Answer("Connected", Json::object());
+  if (request.player.empty()) request.Answer("Connected", {{"id", request.player}});
 }
 
 }  // namespace server
