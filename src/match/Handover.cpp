@@ -4,17 +4,16 @@
 
 #include <algorithm>
 
-#include "match/MainController.h"
 #include "match/SaveController.h"
-#include "menus/Notices.h"
 #include "online/MsgSender.h"
-#include "online/SocketsController.h"
 #include "platform/Files.h"
 
 namespace commonwood {
 namespace {
 
 constexpr const char* kOwedNames[] = {"notice", "matches", "nickname"};
+/// Whose the save's slots and kept turns are, when the hand-over can't say.
+constexpr const char* kUnknown = "unknown";
 
 const char* NameOf(Handover::Owed owed) { return kOwedNames[static_cast<int>(owed)]; }
 
@@ -37,13 +36,15 @@ void Handover::Begin(const std::string& from, bool told) {
   store.SaveToFile();
 }
 
-bool Handover::Advance() {
-  if (!UnderWay()) return true;
-  // Only a hand-edited save holds one that can't be read: its slots and turns are then this player's.
+Handover::Outcome Handover::Advance() {
+  if (!UnderWay()) return {};
+  // What a later version wrote, or a damaged one: whose slots and turns the save holds is not known, so they
+  // all go aside, as for a lost key.
   if (!Parse()) {
-    if (platform::KeepAside(store.file.string() + "." + kKey, store.Text(kKey))) store.Remove(kKey);
-    return true;
+    if (!platform::KeepAside(store.file.string() + "." + kKey, store.Text(kKey))) return {.done = false};
+    Write(Read());
   }
+  Outcome outcome;
   State state = Read();
   if (!state.from.empty()) {
     bool kept = true;
@@ -59,23 +60,26 @@ bool Handover::Advance() {
       LogError("The saved matches of player {} can't be kept aside: they stay in the save", state.from);
       Write(state);
       store.SaveToFile();
-      return false;
+      return {.done = false};
     }
     LogWarning("The saved matches of player {} are kept aside", state.from);
-    // What a start told of their kept turns, before it knew whose they were, no longer holds.
-    for (const auto& [match, turn] : store.KeptTurns()) {
-      if (Hub().notices) Hub().notices->TurnSettled(match);
-    }
-    store.Remove(SaveController::kUnsent);
+    for (const auto& [match, turn] : store.outbox.Read()) outcome.turnsKeptAside.push_back(match);
+    // What they were still to be told is theirs too.
+    store.Remove(Outbox::kTurns);
+    store.Remove(Outbox::kUntold);
     store.WriteSlots({});
     state.from.clear();
     state.aside.clear();
   }
-  if (std::erase(state.owed, Owed::Notice) > 0 && Hub().notices) Hub().notices->NewPlayer();
+  // Told only once the save says that it has been: a write that fails would have it told again.
+  const bool owesNotice = std::erase(state.owed, Owed::Notice) > 0;
   Write(state);
-  store.SaveToFile();
-  AskOwed();
-  return true;
+  outcome.tell = store.SaveToFile() && owesNotice;
+  if (owesNotice && !outcome.tell) {
+    state.owed.push_back(Owed::Notice);
+    Write(state);
+  }
+  return outcome;
 }
 
 bool Handover::Pending() const { return !Read().from.empty(); }
@@ -91,16 +95,9 @@ void Handover::Settle(Owed owed) {
   store.SaveToFile();
 }
 
-void Handover::AskOwed() const {
-  const MainController& hub = Hub();
-  if (Pending() || !hub.gUIController || !hub.ServerReachable() || hub.friendId.empty()) return;
-  // The answers settle what is owed, so a game that ends before they come asks again at its next start.
-  if (Owes(Owed::Matches)) Server().LoadData(hub.friendId, "");
-  // Asked without a platform account, the question changes nothing on the server.
-  if (Owes(Owed::Nickname)) Server().CheckPlayer("none");
+Handover::State Handover::Read() const {
+  return Parse().value_or(State{.from = kUnknown, .owed = {Owed::Notice, Owed::Matches, Owed::Nickname}});
 }
-
-Handover::State Handover::Read() const { return Parse().value_or(State()); }
 
 std::optional<Handover::State> Handover::Parse() const {
   const std::string text = store.Text(kKey);
@@ -151,8 +148,8 @@ std::vector<Handover::Part> Handover::Parts() const {
       parts.push_back({"Games", games});
     }
   }
-  if (std::string turns = store.Text(SaveController::kUnsent); !turns.empty()) {
-    parts.push_back({SaveController::kUnsent, std::move(turns)});
+  if (std::string turns = store.Text(Outbox::kTurns); !turns.empty()) {
+    parts.push_back({Outbox::kTurns, std::move(turns)});
   }
   return parts;
 }

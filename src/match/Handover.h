@@ -26,15 +26,26 @@ class Handover {
     Nickname,  ///< The account's own nickname, in place of the old player's.
   };
 
+  /// What a step of the hand-over has come to.
+  struct Outcome {
+    /// Nothing of the old player's is left in the save, or was.
+    bool done = true;
+    /// The player is to be told now. The save says so already, so it is told once.
+    bool tell = false;
+    /// The matches whose kept turns went aside with the rest: what a start told of them no longer holds.
+    std::vector<int> turnsKeptAside;
+  };
+
   explicit Handover(SaveController& store) : store(store) {}
 
   /// The save's matches and kept turns are `from`'s, and this device plays as another player from now on.
   /// A player who chose to take over another account has been told already. While a hand-over is under
   /// way, the save's matches stay those of the player that it began with. It is written at once.
   void Begin(const std::string& from, bool told);
-  /// Keeps aside what is not yet. Once everything is, it all goes from the save together and the player is
-  /// told. False while something can't be kept aside.
-  bool Advance();
+  /// Keeps aside what is not yet. Once everything is, it all goes from the save together, and the player is
+  /// to be told once the save records that. One that can't be read is taken as a hand-over from a player
+  /// unknown, whose every slot and kept turn goes aside.
+  Outcome Advance();
 
   /// The save holds another player's matches or kept turns, which couldn't be kept aside yet.
   bool Pending() const;
@@ -43,9 +54,6 @@ class Handover {
   bool Owes(Owed owed) const;
   /// What was owed has been had.
   void Settle(Owed owed);
-  /// Asks the server for what the player is owed, once the menu is there for the answers and the save holds
-  /// nothing of the old player's.
-  void AskOwed() const;
 
  private:
   struct State {
@@ -58,7 +66,7 @@ class Handover {
     std::string name, text;
   };
 
-  /// Nothing when the save holds none.
+  /// Nothing when the save holds none; a hand-over from a player unknown when what it holds can't be read.
   State Read() const;
   /// Nothing when what the save holds can't be read.
   std::optional<State> Parse() const;

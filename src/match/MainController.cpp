@@ -4,6 +4,7 @@
 #include "content/RegionLoader.h"
 #include "engine/ui/Text.h"
 #include "match/SaveController.h"
+#include "match/SaveData.h"
 #include "menus/AudioController.h"
 #include "menus/MenuGuiController.h"
 #include "menus/Notices.h"
@@ -26,8 +27,6 @@ constexpr size_t kLogLimit = 16'000;
 constexpr double kLeavingWait = 10;
 /// How much faster the end of a turn plays out behind "Sending your turn…".
 constexpr float kHurry = 4;
-/// And when the server can't be reached, so that the player waits only until the turn is kept on the device.
-constexpr float kRush = 16;
 
 }  // namespace
 
@@ -51,17 +50,54 @@ void MainController::Awake() {
   if (!saveController) saveController = Self().Add<SaveController>();
   saveController->Init();
   friendId = saveController->Text("playerID");
-  // A new key proves nobody yet; a first start has no player to lose. A hand-over that the last run left
-  // unfinished goes on.
-  if (newKey && !friendId.empty()) {
-    TakePlayerId("");
-  } else if (saveController->handover.UnderWay()) {
-    saveController->handover.Advance();
-  }
+  // A hand-over that the last run left unfinished goes on.
+  if (saveController->handover.UnderWay()) AdvanceHandover();
+  if (makeKey) MakeKey();
   if (test) return;
 
   SetActive({androidClient, serverClient}, true);
   App().KeepAcrossScenes(Self());
+}
+
+void MainController::MakeKey() {
+  // A new key proves nobody yet; a first start has no player to lose. The save says that it no longer plays
+  // as the player whom it names before a key that proves another exists: a kill, or a disk too full for the
+  // save, never leaves a new key beside a save that still names the old player.
+  if (!friendId.empty()) {
+    const SaveData before = saveController->gameData;
+    const std::string previous = friendId;
+    TakePlayerId("");
+    if (!saveController->SaveToFile()) {
+      LogError(
+          "The save can't say that its player is no longer proved: no new key is made, and online play is "
+          "off");
+      saveController->gameData = before;
+      friendId = previous;
+      return;
+    }
+  }
+  makeKey();
+}
+
+bool MainController::AdvanceHandover() {
+  const Handover::Outcome outcome = saveController->handover.Advance();
+  for (const int match : outcome.turnsKeptAside) {
+    if (notices) notices->TurnSettled(match);
+  }
+  if (outcome.tell && notices) notices->NewPlayer();
+  if (outcome.done) AskOwed();
+  return outcome.done;
+}
+
+bool MainController::OnlinePlayOpen() { return !saveController->handover.Pending() || AdvanceHandover(); }
+
+void MainController::AskOwed() {
+  const Handover& handover = saveController->handover;
+  if (handover.Pending() || !gUIController || !ServerReachable() || friendId.empty()) return;
+  // The answers settle what is owed, so a game that ends before they come asks again at its next start.
+  if (handover.Owes(Handover::Owed::Matches)) Server().LoadData(friendId, "");
+  // Asked without a platform account, the question changes nothing on the server.
+  if (handover.Owes(Handover::Owed::Nickname)) Server().CheckPlayer("none");
 }
 
 void MainController::TakePlayerId(const std::string& id, bool chosen) {
@@ -77,11 +113,12 @@ void MainController::TakePlayerId(const std::string& id, bool chosen) {
   saveController->Add("playerID", id);
   Handover& handover = saveController->handover;
   if (!previous.empty() && previous != id) handover.Begin(previous, chosen);
-  if (handover.UnderWay()) handover.Advance();
+  if (handover.UnderWay()) AdvanceHandover();
 }
 
 void MainController::Start() {
   if (sounds) sounds->PlayBackGroundSound();
+  TellUntold();
   if (saveController->Text("Games").empty()) saveController->StoreSlots({});
   if (!test) StartRoutine(WaitGUI(true, false));
 }
@@ -122,7 +159,7 @@ void MainController::InitMainMenu() {
   // The player has left the match that kept the id from taking effect.
   if (idAfterMatch) TakePlayerId(*idAfterMatch);
   gUIController->CheckNewPlayer();
-  saveController->handover.AskOwed();
+  AskOwed();
   UpdateInvitationsGUI();
 }
 
@@ -151,14 +188,10 @@ void MainController::LetGoOfMatch(std::function<void()> leave) {
   const bool waiting = bool(leaving);
   leaving = std::move(leave);
   if (!waiting) leavingMatch = TurnOnItsWay() ? matchId : -1;
+  // The turn is kept on the device from the click that ended it, so nothing needs to wait for it here.
   if (waiting || !TurnOnItsWay() || TurnLeftWithDevice()) return FinishLeaving();
 
   leaveBy = Time().unscaledNow + kLeavingWait;
-  if (!ServerReachable()) {
-    Log("Keeping the turn of match {} on this device before leaving it", matchId);
-    Time().timeScale = kRush;
-    return;
-  }
   Log("Sending the turn of match {} before leaving it", matchId);
   // After the pause menu has gone, which sets the pace back as it goes.
   if (GamegUIController) GamegUIController->ShowSending();
@@ -167,18 +200,22 @@ void MainController::LetGoOfMatch(std::function<void()> leave) {
 
 bool MainController::ServerReachable() const { return SocketsController::instance && Server().connected(); }
 
-bool MainController::TurnLeftWithDevice() const { return online.unconfirmed && !ServerReachable(); }
+bool MainController::TurnLeftWithDevice() const {
+  return (online.ended || online.unconfirmed) && !ServerReachable();
+}
 
 void MainController::FinishLeaving() {
   // Whatever ended the wait: the server's answer, the player's patience, or the match's own silence timeout,
   // which forgets the match first. The save tells whether the turn is kept.
   const int match = std::exchange(leavingMatch, -1);
-  const bool kept = match >= 0 && saveController->UnsentTurns().contains(match);
-  if (TurnOnItsWay() || kept) LogWarning("Left match {} before the server had its turn", matchId);
+  const bool kept = match >= 0 && saveController->outbox.Holds(match);
+  if (kept) LogWarning("Left match {} before the server had its turn", match);
   // The record goes with the next connection or the next opening of the match.
   if (kept && notices) notices->TurnKept(match);
   Time().timeScale = 1;
   std::exchange(leaving, {})();
+  // Left for the menu, before the end of the turn had played out: it goes now.
+  if (kept && ServerReachable()) SendUnsentTurns();
 }
 
 void MainController::ToMainMenu() {

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "match/MatchData.h"
 #include "match/OnlineMatch.h"
+#include "match/Outbox.h"
 #include "online/BDController.h"
 
 namespace engine {
@@ -70,9 +71,9 @@ class MainController : public Component {
   std::string region = "Region_000";
   float timeOutConnection = 30;  ///< How long an online match may wait for its id.
   int bot = 0;                   ///< When not 0, received records are not applied.
-  /// The installation key was made on this start, the stored one being missing or damaged: if the save
-  /// names a player, this device can no longer prove them.
-  bool newKey = false;
+  /// Set when no sound installation key is stored: makes one, and false when it can't. A new key proves
+  /// nobody yet, so it is made only once the save no longer names a player whom this device can't prove.
+  std::function<bool()> makeKey;
 
   // Start-up, scene flow and the registry.
 
@@ -84,6 +85,11 @@ class MainController : public Component {
   /// have `chosen` to take over this id's account. During an online match, it takes effect once the player
   /// has left it.
   void TakePlayerId(const std::string& id, bool chosen = false);
+  /// Nothing online may mix this player's matches with those of a player whose save this device held before:
+  /// false, with a last try to keep them aside, while they are still in the save.
+  bool OnlinePlayOpen();
+  /// Asks the server for what the account that now plays is owed, once the menu is there for the answers.
+  void AskOwed();
   std::string platformToken;  ///< The platform account's id; "none" when signing in failed.
 
   Link<Game> gameController;
@@ -119,9 +125,9 @@ class MainController : public Component {
   void ToMainMenu();
   /// Calls `leave` now or, while a turn that this device has ended is on its way, once the server has it
   /// or after a few seconds; meanwhile the match hurries on behind "Sending your turn…". A second call in
-  /// that time leaves at once.
+  /// that time leaves at once. The turn is kept on the device either way.
   void LetGoOfMatch(std::function<void()> leave);
-  /// From the end of a turn that this device played until its record has come back from the server.
+  /// From the click that ends a turn that this device plays until its record has come back from the server.
   bool TurnOnItsWay() const;
   /// The socket server is connected.
   bool ServerReachable() const;
@@ -196,6 +202,9 @@ class MainController : public Component {
   void DoTurno(const std::string& id, bool leave);
   /// Ends the current seat's turn.
   void NextPlayer();
+  /// The local player has made the last choice of their turn: online, it is kept on the device from now on,
+  /// as it will be once its end has played out.
+  void TurnEnded();
   /// Between turns: a seat has emptied its reserve, or the tree has no free branch slot.
   bool MatchIsOver() const;
   /// Shows the result, and frees the match's saved slot if it has one.
@@ -244,14 +253,18 @@ class MainController : public Component {
   void ProcessParticipants(const std::optional<std::vector<std::string>>& ids);
   void ProcessDataNodeJsAction(int recordVersion, const std::string& data, const std::string& sender,
                                const std::string& owner);
-  /// The server has refused that player that match, which it no longer keeps for them. An older server's
-  /// answer names neither (-1 and empty): then it is the match being played, if any.
-  void MatchRefused(int match, const std::string& player);
+  /// The server has refused that player that match, which it no longer keeps for them; `taken` is the last
+  /// version that it took from them there, if it says. An older server's answer names neither match nor
+  /// player (-1 and empty): then it is the match being played, if any.
+  void MatchRefused(int match, const std::string& player, std::optional<int> taken = std::nullopt);
   /// Sends again the turns that this device ended and the server may not have, but that of the match being
   /// played, which its poll sends. For a connection that has just been made.
   void SendUnsentTurns();
-  /// Drops, and tells of, the turns kept for matches other than these, which the server has given up on.
-  void KeepUnsentTurnsOf(const std::vector<int>& matches);
+  /// The server lists these as all the matches that the player is in: it is asked about the turns kept for
+  /// any other, and its refusal settles each.
+  void AskAboutTurnsOutside(const std::vector<int>& matches);
+  /// Of the notices that the save holds, which an earlier run could not show.
+  void TellUntold();
 
   // Applying a received record.
 
@@ -334,6 +347,7 @@ class MainController : public Component {
   void SendResponse();
 
  private:
+  void MakeKey();
   Routine WaitGUI(bool wait, bool error);
   /// At the start, when the server can't be reached, of the turns that this device keeps for it.
   Routine TellTurnsKeptBefore();
@@ -368,8 +382,13 @@ class MainController : public Component {
   bool TurnLeftWithDevice() const;
   /// A record has come from the server: a turn kept for its match is either in it or too late.
   void SettleUnsentTurn(int recordVersion, const std::string& data);
-  /// With `tooLate`, the player is told that it never counted.
-  void ForgetUnsentTurn(int match, bool tooLate);
+  /// What an answer of the server did to the turn kept for that match.
+  void Settled(int match, const Outbox::Outcome& outcome);
+  /// Shown, and kept in the save until it has been.
+  void Tell(const Outbox::Notice& notice);
+  void Show(const Outbox::Notice& notice);
+  /// A step of the hand-over to another player; true once nothing of the old player's is left in the save.
+  bool AdvanceHandover();
   void Poll();
   /// The server has owed an answer too long.
   void EndSilentMatch();

@@ -66,18 +66,25 @@ void MainController::JoinMatch(int id, const std::string& firstSeat) {
 }
 
 void MainController::UploadRecord() {
-  std::string data = MsgSender::Serialize(*GenerateGameData());
-  online.unconfirmed = {std::move(data), currentPlayer, ++version};
+  // The local player's turn has been kept since they ended it; a bot's, or the first record, is made now.
+  if (online.ended && online.ended->version == version + 1) {
+    online.unconfirmed = *std::exchange(online.ended, std::nullopt);
+    if (online.unconfirmed->turno != currentPlayer)
+      LogError("The turn of match {} played out otherwise than it was kept", matchId);
+  } else {
+    online.unconfirmed = {MsgSender::Serialize(*GenerateGameData()), currentPlayer, version + 1,
+                          MatchIsOver()};
+    // Kept before it goes: a device that is left without a connection, or killed, sends it when it can.
+    saveController->outbox.Keep(matchId, *online.unconfirmed);
+  }
+  ++version;
   online.silence = 0;
-  // Kept before it goes: a device that is left without a connection, or killed, sends it when it can.
-  saveController->KeepUnsent(matchId, *online.unconfirmed);
-  saveController->SaveToFile();
   SendUpload();
 }
 
 void MainController::SendUpload() {
-  const auto& [data, turno, uploadVersion] = *online.unconfirmed;
-  Server().UpdateMatch(data, turno, uploadVersion, matchId);
+  const OnlineMatch::Upload& turn = *online.unconfirmed;
+  Server().UpdateMatch(turn.data, turn.turno, turn.version, matchId);
 }
 
 Routine MainController::FriendGameUpdate() {
@@ -92,8 +99,7 @@ Routine MainController::FriendGameUpdate() {
 
 bool MainController::TurnOnItsWay() const {
   if (!inMultiplayer || online.over) return false;
-  const bool ended = online.turnTaken && IsLocal() && GamegUIController && GamegUIController->turnOver;
-  return ended || online.unconfirmed.has_value();
+  return online.ended || online.unconfirmed;
 }
 
 void MainController::Poll() {
@@ -163,7 +169,7 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
   }
 }
 
-void MainController::MatchRefused(int match, const std::string& player) {
+void MainController::MatchRefused(int match, const std::string& player, std::optional<int> taken) {
   const bool playing = online.listening && !online.over && matchId != -1;
   if (!playing || (match != -1 && match != matchId)) {
     // Sent from the menu, a turn kept for that match: the server no longer has this player in it. A server
@@ -171,14 +177,22 @@ void MainController::MatchRefused(int match, const std::string& player) {
     // turns first: those are kept aside, not dropped.
     if (match == -1) return;
     if (player != friendId) return Log("The turn kept for match {} was refused to another player", match);
-    return ForgetUnsentTurn(match, /*tooLate=*/true);
+    return Settled(match, saveController->outbox.Refused(match, taken));
+  }
+  if (match != -1 && player != friendId) {
+    // The key proves another account now. The match and its turn stay with the player who played them, and
+    // go aside with the rest of their save once they have left it.
+    LogWarning("The server refused match {} to {}, whom the key proves now", matchId, player);
+    if (!idAfterMatch) idAfterMatch = player;
+    return BackToMainmenu(false);
   }
   LogWarning("The server no longer keeps match {} for this player", matchId);
   // The server answered at once: this is no lost connection. A turn that waited on this device from before
   // the match was opened is told as such; otherwise the seat was let go while the player was in the match.
   const bool waited = online.unconfirmed && !online.turnTaken;
-  ForgetUnsentTurn(matchId, waited);
-  if (!waited && notices) notices->SeatLetGo();
+  const Outbox::Outcome outcome = saveController->outbox.Refused(
+      matchId, taken, waited ? Outbox::News::Dropped : Outbox::News::SeatLetGo);
+  Settled(matchId, outcome.news ? outcome : Outbox::Outcome{.news = Outbox::News::SeatLetGo});
   BackToMainmenu(false);
 }
 
@@ -186,9 +200,20 @@ void MainController::EndSilentMatch() {
   // A turn on its way is kept on the device, and goes with the next connection or opening of the match:
   // "try again" would ask the player for it once more. One who is leaving, or has left in this very frame
   // by quitting, is told so as they go.
-  const bool kept = matchId >= 0 && saveController->UnsentTurns().contains(matchId);
+  const bool kept = matchId >= 0 && saveController->outbox.Holds(matchId);
   if (kept && !leaving && !App().IsQuitting() && notices) notices->TurnKept(matchId);
   BackToMainmenu(!kept);
+}
+
+void MainController::SettleUnsentTurn(int recordVersion, const std::string& data) {
+  if (saveController->outbox.Empty()) return;
+  int match = -1;
+  try {
+    match = MsgSender::DeserializeData(data).value_or(MatchData()).ID;
+  } catch (const CodecError&) {
+    return;
+  }
+  Settled(match, saveController->outbox.Heard(match, recordVersion, data));
 }
 
 Routine MainController::FinishSetUp(MatchData record) {

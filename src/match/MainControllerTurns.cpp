@@ -61,7 +61,7 @@ Routine MainController::WaitingReady() {
   }
   // A resumed online match gets its record from the poll, which first sends a turn that was kept for it.
   if (inMultiplayer && restart) {
-    const std::map<int, OnlineMatch::Upload> kept = saveController->UnsentTurns();
+    const std::map<int, OnlineMatch::Upload> kept = saveController->outbox.Turns();
     if (const auto turn = kept.find(matchId); turn != kept.end()) online.unconfirmed = turn->second;
   }
   if (inMultiplayer) StartRoutine(FriendGameUpdate());

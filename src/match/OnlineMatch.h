@@ -13,6 +13,7 @@ struct OnlineMatch {
     std::string data;
     std::string turno;
     int version = 0;
+    bool final = false;  ///< It ends the match.
   };
 
   /// The scene is set up and takes records.
@@ -21,8 +22,10 @@ struct OnlineMatch {
   bool turnTaken = false;
   /// The result is on show.
   bool over = false;
+  /// The local seat's turn, kept on the device from the moment the player ended it, while its end plays out.
+  std::optional<Upload> ended;
   /// Sent again at every poll until a record at least as new has come back. It is kept on the device too
-  /// (SaveController::KeepUnsent), so that neither leaving nor a crash loses it.
+  /// (Outbox), so that neither leaving nor a crash loses it.
   std::optional<Upload> unconfirmed;
   /// Seconds spent waiting for something that the server owes.
   float silence = 0;

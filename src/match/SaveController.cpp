@@ -1,7 +1,5 @@
 #include "match/SaveController.h"
 
-#include <nlohmann/json.hpp>
-
 #include "match/MainController.h"
 #include "online/MsgSender.h"
 #include "platform/Files.h"
@@ -92,60 +90,6 @@ std::vector<MatchData> SaveController::LoadSlots() {
   slots.resize(kSlots);
   if (keptAside && !lost) StoreSlots(slots);
   return slots;
-}
-
-std::map<int, OnlineMatch::Upload> SaveController::UnsentTurns() {
-  if (handover.Pending()) return {};
-  return KeptTurns();
-}
-
-std::map<int, OnlineMatch::Upload> SaveController::KeptTurns() {
-  std::map<int, OnlineMatch::Upload> turns;
-  const std::string text = Text(kUnsent);
-  if (text.empty()) return turns;
-  try {
-    const nlohmann::json stored = nlohmann::json::parse(text);
-    if (!stored.is_object()) throw std::invalid_argument("not an object");
-    for (auto turn = stored.begin(); turn != stored.end(); ++turn) {
-      turns[std::stoi(turn.key())] = {.data = turn->at("data").get<std::string>(),
-                                      .turno = turn->at("turno").get<std::string>(),
-                                      .version = turn->at("version").get<int>()};
-    }
-  } catch (const std::exception& error) {
-    LogError("The turns kept to be sent can't be read: {}", error.what());
-    // Only once it is kept aside may the next turn that is kept replace it.
-    if (!platform::KeepAside(file.string() + "." + kUnsent, text)) return {};
-    Remove(kUnsent);
-    turns.clear();
-  }
-  return turns;
-}
-
-void SaveController::KeepUnsent(int match, const OnlineMatch::Upload& upload) {
-  if (handover.Pending())
-    return LogError("The turns kept here are another player's: match {}'s is not", match);
-  std::map<int, OnlineMatch::Upload> turns = UnsentTurns();
-  turns[match] = upload;
-  StoreUnsent(turns);
-}
-
-bool SaveController::ForgetUnsent(int match) {
-  std::map<int, OnlineMatch::Upload> turns = UnsentTurns();
-  if (turns.erase(match) == 0) return false;
-  StoreUnsent(turns);
-  return true;
-}
-
-void SaveController::StoreUnsent(const std::map<int, OnlineMatch::Upload>& turns) {
-  if (turns.empty()) {
-    Remove(kUnsent);
-    return;
-  }
-  nlohmann::json stored = nlohmann::json::object();
-  for (const auto& [match, turn] : turns) {
-    stored[std::to_string(match)] = {{"version", turn.version}, {"turno", turn.turno}, {"data", turn.data}};
-  }
-  Add(kUnsent, stored.dump());
 }
 
 void SaveController::StoreSlots(std::vector<MatchData> slots) {

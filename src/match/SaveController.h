@@ -1,12 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 
 #include "Prelude.h"
 #include "match/Handover.h"
 #include "match/MatchData.h"
-#include "match/OnlineMatch.h"
+#include "match/Outbox.h"
 #include "match/SaveData.h"
 
 namespace commonwood {
@@ -16,7 +15,6 @@ namespace commonwood {
 class SaveController : public Component {
  public:
   static constexpr int kSlots = 3;
-  static constexpr const char* kUnsent = "Unsent";
   static inline Link<SaveController> instance;
 
   SaveData gameData;
@@ -60,23 +58,14 @@ class SaveController : public Component {
   /// Where the save holds another player's matches and kept turns, it asks this of each path.
   Handover handover{*this};
 
-  /// The turns that this device has sent and the server may not have yet, by match id: one a match, under
-  /// "Unsent". Text that can't be read is kept as "Save_1.save.Unsent.unreadable" and gives no turn. None
-  /// while those kept are another player's.
-  std::map<int, OnlineMatch::Upload> UnsentTurns();
-  bool HasUnsentTurns() const { return Exist(kUnsent) && !handover.Pending(); }
-  /// Replaces what is kept for that match. Like every change, it reaches the file with SaveToFile. Refused
-  /// while the turns kept are another player's, so that the two are never mixed.
-  void KeepUnsent(int match, const OnlineMatch::Upload& upload);
-  /// False when nothing was kept for it.
-  bool ForgetUnsent(int match);
+  /// The turns that the player has ended and the server hasn't settled, and what the player is to hear of
+  /// them.
+  Outbox outbox{*this};
 
  private:
   friend class Handover;
+  friend class Outbox;
 
-  /// Whoever's they are.
-  std::map<int, OnlineMatch::Upload> KeptTurns();
-  void StoreUnsent(const std::map<int, OnlineMatch::Upload>& turns);
   void WriteSlots(std::vector<MatchData> slots);
 
   std::filesystem::path file;

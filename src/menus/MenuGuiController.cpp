@@ -78,8 +78,7 @@ void MenuGuiController::toWorldSelection(bool isSolo) {
   }
   RemoveDisconnectHooks();
   // Nothing online may mix this player's matches with those of the account that the save held before.
-  if (Handover& handover = Hub().saveController->handover; handover.Pending() && !handover.Advance())
-    return oldMatches->SetActive(true);
+  if (!Hub().OnlinePlayOpen()) return oldMatches->SetActive(true);
   Hub().movileMultiplayer = Hub().saveGame = true;
   if (Server().connected()) {
     SetToDisconnect();

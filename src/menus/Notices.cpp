@@ -1,8 +1,16 @@
 #include "menus/Notices.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 namespace commonwood {
+namespace {
+
+/// So long on the screen, a notice counts as seen.
+constexpr double kSeenAfter = 1;
+
+}  // namespace
 
 std::string Notices::ReasonFor(std::error_code cause) {
   switch (cause.value()) {
@@ -32,15 +40,32 @@ void Notices::TurnKept(int match) {
         "It will be sent when the connection is back."_tr, match});
 }
 
-void Notices::TurnNotSent() {
-  Tell({Kind::TurnNotSent, "Your turn could not be sent in time"_tr,
-        "The match went on without the turn that waited on this device."_tr, "It has been dropped."_tr});
+void Notices::TurnNotSent(int match, Told told) {
+  Tell({Kind::TurnNotSent,
+        "Your turn could not be sent in time"_tr,
+        "The match went on without the turn that waited on this device."_tr,
+        "It has been dropped."_tr,
+        match,
+        {std::move(told)}});
 }
 
-void Notices::SeatLetGo() {
-  Tell({Kind::SeatLetGo, "The match went on without you"_tr,
+void Notices::SeatLetGo(int match, Told told) {
+  Tell({Kind::SeatLetGo,
+        "The match went on without you"_tr,
         "The server waited too long for your turn and let your seat go."_tr,
-        "What you played in that turn doesn't count."_tr});
+        "What you played in that turn doesn't count."_tr,
+        match,
+        {std::move(told)}});
+}
+
+void Notices::TurnCounted(int match, bool ended, Told told) {
+  Tell({Kind::TurnCounted,
+        "Your turn counted"_tr,
+        "The server had taken the turn that waited on this device."_tr,
+        ended ? "That turn ended the match."_tr
+              : "Since then it has let your seat go: the match goes on without you."_tr,
+        match,
+        {std::move(told)}});
 }
 
 void Notices::TurnSettled(int match) {
@@ -52,14 +77,32 @@ void Notices::TurnSettled(int match) {
 }
 
 void Notices::Tell(Notice notice) {
-  const bool everyTime =
-      notice.kind == Kind::TurnKept || notice.kind == Kind::TurnNotSent || notice.kind == Kind::SeatLetGo;
-  if (!everyTime && !told.insert(notice.kind).second) return;
+  const bool ofATurn = notice.match != -1;
+  if (!ofATurn && !told.insert(notice.kind).second) return;
+  // The same news of the same match, told again, is seen with the first.
+  const auto same = [&notice](const Notice& other) {
+    return other.kind == notice.kind && other.match == notice.match && other.advice == notice.advice;
+  };
+  Notice* earlier = showing && same(*showing) ? &*showing : nullptr;
+  if (const auto found = std::ranges::find_if(waiting, same); ofATurn && found != waiting.end())
+    earlier = &*found;
+  if (ofATurn && earlier) {
+    std::ranges::move(notice.told, std::back_inserter(earlier->told));
+    return;
+  }
   Log("Telling the player: {} {}", notice.title, notice.reason);
   waiting.push_back(std::move(notice));
 }
 
+void Notices::Seen() {
+  if (!showing) return;
+  for (Told& told : std::exchange(showing->told, {})) {
+    if (told) told();
+  }
+}
+
 void Notices::Dismiss() {
+  Seen();
   showing.reset();
   if (sheet) sheet->SetActive(false);
 }
@@ -71,6 +114,7 @@ void Notices::Update() {
     failure = std::exchange(failedWrite, std::nullopt);
   }
   if (failure) CannotSave(*failure);
+  if (showing && Time().unscaledNow - shownSince >= kSeenAfter) Seen();
   if (showing || waiting.empty() || !sheet) return;
 
   const Notice& next = showing.emplace(std::move(waiting.front()));
@@ -82,6 +126,7 @@ void Notices::Update() {
     icons[kind]->SetActive(kind == static_cast<std::size_t>(next.kind));
   }
   sheet->SetActive(true);
+  shownSince = Time().unscaledNow;
 }
 
 }  // namespace commonwood

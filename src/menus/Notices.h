@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -15,10 +16,12 @@ namespace commonwood {
 /// Tells the player what this device can't do for them: keep what they do, prove their old account, or
 /// send their turn at once.
 /// A notice stays until its button is pressed. It shows over every scene and never stops play: only its own
-/// sheet takes clicks. Those of turns and seats are told for every one; each of the others once a run.
+/// sheet takes clicks. Those of turns and seats are told for every one, once a match; each of the others
+/// once a run. `told` hears when the player has seen one: its button pressed, or a second on the screen.
 class Notices : public Component {
  public:
-  enum class Kind { CannotSave, NewPlayer, TurnKept, TurnNotSent, SeatLetGo };
+  enum class Kind { CannotSave, NewPlayer, TurnKept, TurnNotSent, SeatLetGo, TurnCounted };
+  using Told = std::function<void()>;
 
   Link<Object> sheet;
   Link<Text> title, reason, advice;
@@ -32,9 +35,12 @@ class Notices : public Component {
   /// A turn that the server couldn't take before the player left waits on this device, for that match.
   void TurnKept(int match);
   /// A turn that waited on this device came too late: the match went on without it.
-  void TurnNotSent();
+  void TurnNotSent(int match, Told told = {});
   /// The server let the player's seat go while they were in the match, which goes on without them.
-  void SeatLetGo();
+  void SeatLetGo(int match, Told told = {});
+  /// The server had taken the turn that waited on this device, which `ended` the match, or after which it let
+  /// the seat go.
+  void TurnCounted(int match, bool ended, Told told = {});
   /// The turn kept for that match has been sent and taken, or dropped: what was told of its keeping no
   /// longer holds, and goes from the sheet or from those waiting for it.
   void TurnSettled(int match);
@@ -50,14 +56,18 @@ class Notices : public Component {
   struct Notice {
     Kind kind;
     std::string title, reason, advice;
-    int match = -1;  ///< Of the kept turn that it tells of.
+    int match = -1;  ///< Of the turn that it tells of.
+    std::vector<Told> told;
   };
 
   void Tell(Notice notice);
+  /// The player has seen the one showing.
+  void Seen();
 
   std::deque<Notice> waiting;
   std::set<Kind> told;
   std::optional<Notice> showing;
+  double shownSince = 0;
 
   std::mutex mutex;
   std::optional<std::error_code> failedWrite;  ///< The tap may hear of it on any thread.

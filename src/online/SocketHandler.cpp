@@ -60,7 +60,7 @@ void OnConnected(const Payload& event) {
   if (event.Has("id")) TakePlayerId(event["id"].Text());
   if (!Hub().friendId.empty()) {
     Hub().SendUnsentTurns();
-    Hub().saveController->handover.AskOwed();
+    Hub().AskOwed();
     return RegisterPushToken();
   }
   if (Hub().gUIController && !Menu().nickname.empty()) Server().SetNickname(Menu().nickname);
@@ -117,7 +117,7 @@ void OnLoaded(const Payload& event) {
   std::vector<int> matches;
   try {
     for (const Payload& match : stored) matches.push_back(match["private_id"].Integer());
-    Hub().KeepUnsentTurnsOf(matches);
+    Hub().AskAboutTurnsOutside(matches);
   } catch (const PayloadError& error) {
     LogError("The matches' ids can't be read: {}", error.what());
   }
@@ -222,10 +222,13 @@ void OnMatch(const Payload& event) {
   const Payload row = event["rows"];
   const int version = row["version"].Integer();
   const std::string data = row["Data"].Record();
-  // A refusal holds no record. It names the match and the player, but an older server's doesn't.
+  // A refusal holds no record. It names the match and the player, and the last version that it took from
+  // them there, but an older server's doesn't.
   if (version < 0 && data.empty()) {
     const bool named = event.Has("id") && event.Has("player");
-    return Hub().MatchRefused(named ? MatchId(event["id"]) : -1, named ? event["player"].Text() : "");
+    const std::optional<int> taken =
+        event.Has("taken") ? std::optional(event["taken"].Integer()) : std::nullopt;
+    return Hub().MatchRefused(named ? MatchId(event["id"]) : -1, named ? event["player"].Text() : "", taken);
   }
   Hub().ProcessDataNodeJsAction(version, data, row["turno"].Text(), row["Owner"].Text());
 }
@@ -248,7 +251,7 @@ void OnAllMatchesEnd(const Payload&) {
   if (menu.matchRowsHeard != std::ssize(menu.matchDatas)) return;
   std::vector<int> matches;
   for (const auto& [id, match] : menu.matchDatas) matches.push_back(id);
-  Hub().KeepUnsentTurnsOf(matches);
+  Hub().AskAboutTurnsOutside(matches);
 }
 
 // The rest
@@ -278,7 +281,7 @@ bool OwnerAwaitingId() { return AwaitingId() && Hub().inMultiplayer && Hub().ImO
 bool GuestAwaitingId() { return AwaitingId() && !Hub().ImOwner(); }
 bool InMatch() { return Hub().online.listening; }
 /// Records also settle the turns that this device keeps for the server.
-bool MatchOrTurnKept() { return InMatch() || Hub().saveController->HasUnsentTurns(); }
+bool MatchOrTurnKept() { return InMatch() || !Hub().saveController->outbox.Empty(); }
 bool PushReady() { return bool(FirebaseController::instance); }
 
 struct Route {

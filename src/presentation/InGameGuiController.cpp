@@ -2,6 +2,7 @@
 #include "presentation/InGameGuiController.h"
 
 #include "board/PlayerController.h"
+#include "board/cards/OrderCards.h"
 #include "match/MainController.h"
 #include "presentation/DinamicText.h"
 #include "presentation/EnemyGuiController.h"
@@ -167,9 +168,15 @@ void InGameGuiController::SetSpiritFase() {
 
 void InGameGuiController::ToNextPlayer() {
   turnOver = true;
+  Hub().TurnEnded();
   timeOut->Stop();
   timmer.Stop();
   StartRoutine(ToNextPlayerCoroutine());
+}
+
+bool InGameGuiController::DrawEndsTurn(int drawn) const {
+  if (state == State::Final) return true;
+  return state == State::Draw && Hub().gameController->hand->GetCardsCount() + drawn <= kHandLimit;
 }
 
 Routine InGameGuiController::ToNextPlayerCoroutine() {

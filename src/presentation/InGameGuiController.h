@@ -80,6 +80,8 @@ class InGameGuiController : public Component {
   void UpdateCurrentPlayer(const std::string& currentPlayer);
   void ShowEnemyPlaying(bool v);
   void ToNextPlayer();
+  /// A draw of so many cards, once they have reached the hand, ends the turn: nothing is left to discard.
+  bool DrawEndsTurn(int drawn) const;
   void ShowVictory();
   /// The own panel for an id that no opponent has.
   EnemyGuiController& GetPlayer(const std::string& id) const;

@@ -79,9 +79,21 @@ void Game::LoadCards() {
 Routine Game::LoadRiver() {
   for (int count = river_->GetCardsCount(); count < kRiverSize; ++count) {
     co_await Seconds(kRefillPause);
-    river_->AddCard(DrawCard());
+    if (refill.empty()) {
+      river_->AddCard(DrawCard());
+    } else {
+      river_->AddCard(refill.front());
+      refill.pop_front();
+    }
   }
   ready = true;
+}
+
+CardIds Game::DecideRefill() {
+  for (auto count = river_->GetCardsCount() + std::ssize(refill); count < kRiverSize; ++count) {
+    refill.push_back(DrawCard());
+  }
+  return {refill.begin(), refill.end()};
 }
 
 void Game::AddToHand(const std::string& s) { hand->AddCard(s, Vec3(0)); }

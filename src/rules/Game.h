@@ -53,6 +53,9 @@ class Game : public Component, public PlayState {
   std::string DrawCard();
   void LoadCards();
   Routine LoadRiver();
+  /// Draws now the cards that the next refill of the river is to bring, and names them in order. A turn that
+  /// has ended is kept as it will be once the river has refilled.
+  CardIds DecideRefill();
   /// Shows the card in the hand; the caller gives it to the seat.
   void AddToHand(const std::string& s);
   void AddtoRiver(const std::string& s);
@@ -65,6 +68,8 @@ class Game : public Component, public PlayState {
   void ConfirmDraw();
   /// One drawn card reaches the hand.
   void AddCard();
+  /// The drawn cards that have yet to reach the hand, in the order in which they will.
+  CardIds CardsOnTheirWay() const;
   void DiscardCardAction();
   Routine DiscardCardActionCoroutine(int count);
   void ConfirmDiscard();
@@ -248,6 +253,8 @@ class Game : public Component, public PlayState {
 
   std::deque<FlyingCard> selectedsRiverIDs;
   bool botPieceIsCommon = false;
+  /// The cards that the next refill brings, drawn already.
+  std::deque<std::string> refill;
 };
 
 /// A card's meaning in the current world.

@@ -78,6 +78,8 @@ void Game::ConfirmDraw() {
   selectedsRiverIDs.clear();
   for (const Link<RiverTarget>& card : drawn)
     selectedsRiverIDs.push_back({card->Self().Position(), card->GetID()});
+  // Where these cards end the turn, the turn is kept from this click on, as it will be once they have landed.
+  if (Gui().DrawEndsTurn(std::ssize(drawn))) Hub().TurnEnded();
   for (const Link<RiverTarget>& card : drawn) {
     Hub().fxController->DrawFromRiverFx([this] { AddCard(); }, card->position, &card->Self());
     card->Self().Destroy();
@@ -91,6 +93,12 @@ void Game::AddCard() {
     selectedsRiverIDs.pop_front();
   }
   if (selectedsRiverIDs.empty()) Gui().NextAction();
+}
+
+CardIds Game::CardsOnTheirWay() const {
+  CardIds ids;
+  for (const FlyingCard& card : selectedsRiverIDs) ids.push_back(card.id);
+  return ids;
 }
 
 void Game::DiscardCardAction() {

@@ -27,7 +27,7 @@ namespace {
 
 void AddClients(MainController& hub, const GameOptions& options) {
   platform::ConnectionSettings server{.url = options.serverUrl};
-  if (!server.url.empty()) server.key = platform::InstallationKey(App().dataFolder, &hub.newKey);
+  if (!server.url.empty()) server.key = platform::StoredInstallationKey(App().dataFolder);
 
   hub.androidClient = hub.Self().AddHiddenChild("AndroidClient");
   hub.androidClient->Add<AndroidClient>().service =
@@ -38,7 +38,16 @@ void AddClients(MainController& hub, const GameOptions& options) {
   sockets.settings = server;
   sockets.handler = hub.serverClient->Add<SocketHandler>();
 
-  hub.Self().AddChild("PushClient").Add<FirebaseController>().settings = server;
+  auto& push = hub.Self().AddChild("PushClient").Add<FirebaseController>();
+  push.settings = server;
+  if (server.url.empty() || !server.key.empty()) return;
+  // The hub makes it once the save allows, before either client connects.
+  hub.makeKey = [sockets = Link(&sockets), push = Link(&push)] {
+    const std::string key = platform::InstallationKey(App().dataFolder);
+    if (sockets) sockets->settings.key = key;
+    if (push) push->settings.key = key;
+    return !key.empty();
+  };
 }
 
 /// The log is for developers: its canvas stays hidden.

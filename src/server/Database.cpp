@@ -65,6 +65,17 @@ constexpr const char* kSchema = R"(
     PRIMARY KEY (match, player)
   ) WITHOUT ROWID;
   CREATE INDEX IF NOT EXISTS participants_by_player ON participants (player);
+
+  -- The last version taken from each player in each match, kept after the player or the match has gone: a
+  -- refusal tells a device that kept a turn whether it counted.
+  CREATE TABLE IF NOT EXISTS taken (
+    match INTEGER NOT NULL,
+    player TEXT NOT NULL,
+    version INTEGER NOT NULL,
+    at INTEGER NOT NULL,
+    PRIMARY KEY (match, player)
+  ) WITHOUT ROWID;
+  CREATE INDEX IF NOT EXISTS taken_by_time ON taken (at);
 )";
 
 }  // namespace

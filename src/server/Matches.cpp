@@ -19,6 +19,8 @@ constexpr int64_t kMostMatches = 32;
 constexpr auto kTimeToJoin = 60s;
 /// A resuming device names the last version before it has shown it, and may have to ask again.
 constexpr auto kTimeToAskAgain = 60s;
+/// How long the server remembers the last turn that it took from a player in a match that has gone.
+constexpr auto kTakenKept = std::chrono::hours(24 * 90);
 constexpr size_t kAnnouncementBytesKept = 64 << 20;
 
 // The values of matches.finished.
@@ -98,6 +100,8 @@ void Matches::UpdateMatch(const Request& request) {
       "WHERE id = ?",
       {match.turn, match.version, match.finished ? kFinished : kUnderWay, Stored(request.time), match.id});
   Store(match.id, request.Text("data"));
+  database.Run("REPLACE INTO taken VALUES (?, ?, ?, ?)",
+               {match.id, request.player, version, Stored(request.time)});
   if (match.finished) NoteHasLast(match, request.player, request.time);
   switchboard.Send(match.participants, Announcement(match));
 }
@@ -147,6 +151,7 @@ void Matches::CameOnline(const std::string& player, Time now) {
 }
 
 void Matches::Forget(const std::string& player, Time now) {
+  database.Run("DELETE FROM taken WHERE player = ?", {player});
   for (const Json& row : database.Rows("SELECT match FROM participants WHERE player = ?", {player})) {
     Drop(Find(row["match"]), player, now);
   }
@@ -167,6 +172,8 @@ void Matches::Sweep(Time now) {
     Settle(row["id"], now);
   }
   for (const Json& row : waiting(kSeenByAll, kTimeToAskAgain)) Delete(row["id"]);
+  database.Run("DELETE FROM taken WHERE at <= ? AND match NOT IN (SELECT id FROM matches)",
+               {Stored(now - kTakenKept)});
 }
 
 Matches::Match Matches::Find(int64_t id) {
@@ -187,11 +194,16 @@ Matches::Match Matches::Find(int64_t id) {
 Matches::Match Matches::FindForPoll(const Request& request) {
   Match match = Find(request.Integer("id"));
   if (match.Has(request.player)) return match;
-  // Beside the rows, which older devices read alone, it names the match and the player refused: a device
-  // that sends the turns it kept from its menu learns which of them can no longer count, and for whom.
+  // Beside the rows, which older devices read alone, it names the match and the player refused, and the last
+  // version that it took from them there: a device that sends the turns it kept learns which of them
+  // counted, which can no longer, and for whom.
   Json refusal = Rows(-1, "", "", "");
   refusal["id"] = request.Integer("id");
   refusal["player"] = request.player;
+  if (const auto taken = database.Number("SELECT version FROM taken WHERE match = ? AND player = ?",
+                                         {request.Integer("id"), request.player})) {
+    refusal["taken"] = *taken;
+  }
   request.Answer("Match", refusal);
   throw Refusal("not a participant");
 }

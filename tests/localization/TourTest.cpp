@@ -129,11 +129,16 @@ TEST_F(MenuTour, Messages) {
   notices.TurnKept(7);
   reader.Look("TurnKept");
   game.Click("NoticeOK");
-  notices.TurnNotSent();
+  notices.TurnNotSent(7);
   reader.Look("TurnNotSent");
   game.Click("NoticeOK");
-  notices.SeatLetGo();
+  notices.SeatLetGo(7);
   reader.Look("SeatLetGo");
+  for (const bool ended : {false, true}) {
+    game.Click("NoticeOK");
+    notices.TurnCounted(7, ended);
+    reader.Look("TurnCounted");
+  }
 }
 
 class MatchTour : public AtTheTable {

@@ -31,10 +31,10 @@ class OnlineMatchTest : public testing::Test {
  protected:
   /// With `connected`, the device is connected to a real server, whose answers it never hears: the test
   /// speaks for the server, which only makes the connection.
-  explicit OnlineMatchTest(bool connected = false) : game({.serverUrl = StartServer(connected)}) {}
+  explicit OnlineMatchTest(bool connected = false) { Restart(StartServer(connected)); }
 
   void SetUp() override {
-    game.ToMainMenu();
+    game->ToMainMenu();
     if (server) {
       // The key's own account is not Ben's.
       for (const char* event : {"Connected", "Match", "CheckBots", "FriendId", "PlayerChecked", "Loaded"})
@@ -52,7 +52,13 @@ class OnlineMatchTest : public testing::Test {
     hub.matchId = match;
     hub.restart = hub.withFriends = true;
     hub.ToGame();
-    ASSERT_TRUE(game.RunUntil([] { return Hub().online.listening; }));
+    ASSERT_TRUE(game->RunUntil([] { return Hub().online.listening; }));
+  }
+
+  /// Starts the game anew in the same folder, as the player would: it comes to the main menu.
+  void Restart(const std::string& serverUrl) {
+    game.reset();
+    game.emplace(driver::Driver::Options{.dataFolder = folder.Path(), .serverUrl = serverUrl});
   }
 
   std::string StartServer(bool connected) {
@@ -76,29 +82,36 @@ class OnlineMatchTest : public testing::Test {
     Hear("CheckBots", {{"rows", rows}});
   }
 
-  /// Ben ends a turn by drawing two river cards.
-  void EndTurn(const std::function<void()>& beforePlaying = {}) {
+  /// Ben draws two river cards and takes them, which ends his turn: its end begins to play out.
+  void Take(const std::function<void()>& beforePlaying = {}) {
     record.currentPlayer = "ben";
     Follow(5);
     if (beforePlaying) beforePlaying();
-    game.WaitFor("DrawOption");
-    game.Click("DrawOption");
+    game->WaitFor("DrawOption");
+    game->Click("DrawOption");
     for (const Link<RiverTarget>& card : Hub().gameController->river_->cards | std::views::take(2)) {
-      game.Run(0.5F);
-      game.Click(card->Self());
+      game->Run(0.5F);
+      game->Click(card->Self());
     }
-    game.Click("DrawButton");
-    ASSERT_TRUE(game.RunUntil([] { return Hub().GamegUIController->turnOver; }));
+    game->Click("DrawButton");
+  }
+  /// Ben ends a turn by drawing two river cards, which have reached his hand.
+  void EndTurn(const std::function<void()>& beforePlaying = {}) {
+    Take(beforePlaying);
+    ASSERT_TRUE(game->RunUntil([] { return Hub().GamegUIController->turnOver; }));
   }
 
-  /// As the server refuses a player a match that it doesn't keep for them; an older one named neither.
-  static void Refuse(std::optional<int> match, const std::string& player = "ben") {
+  /// As the server refuses a player a match that it doesn't keep for them, with the last version that it
+  /// took from them there if it had any; an older one named none of them.
+  static void Refuse(std::optional<int> match, const std::string& player = "ben",
+                     std::optional<int> taken = std::nullopt) {
     nlohmann::ordered_json refusal = {
         {"rows", {{"version", -1}, {"Data", ""}, {"turno", ""}, {"Owner", ""}}}};
     if (match) {
       refusal["id"] = *match;
       refusal["player"] = player;
     }
+    if (taken) refusal["taken"] = *taken;
     Hear("Match", refusal);
   }
 
@@ -106,13 +119,13 @@ class OnlineMatchTest : public testing::Test {
   void Follow(int version) {
     Send(version);
     const int before = turns;
-    ASSERT_TRUE(game.RunUntil([&] { return turns > before; }, 120));
+    ASSERT_TRUE(game->RunUntil([&] { return turns > before; }, 120));
     EXPECT_EQ(driver::RecordMismatch(record), "");
-    game.Step();
+    game->Step();
   }
 
   bool AwaitUpload() {
-    return game.RunUntil([] { return Hub().online.unconfirmed.has_value(); }, 120);
+    return game->RunUntil([] { return Hub().online.unconfirmed.has_value(); }, 120);
   }
   static bool ResultShown() { return Hub().GamegUIController->victoryPanel->IsActive(); }
   static bool SlotIsFree() { return Hub().saveController->LoadSlots().front().empty; }
@@ -120,7 +133,8 @@ class OnlineMatchTest : public testing::Test {
   Player& Anna() { return *record.players[1]; }
 
   std::optional<driver::ServerProcess> server;
-  driver::GameDriver game;
+  const driver::TemporaryFolder folder;
+  std::optional<driver::GameDriver> game;
   driver::LogCapture log;
   MatchData record = SampleRecord();
   int turns = 0;
@@ -161,14 +175,14 @@ TEST_F(OnlineMatchTest, StrayAndUnsoundRecordsChangeNothingAndTheNextGoodOneIsTa
   }
   Send(5);
   Send(4);
-  game.Run(20);
+  game->Run(20);
   EXPECT_EQ(turns, 1);
   EXPECT_EQ(Hub().roomId, "anna");
   EXPECT_EQ(driver::RecordMismatch(record), "");
   Follow(6);
 
   Hub().BackToMainmenu(false);
-  game.ToMainMenu();
+  game->ToMainMenu();
   Send(7, "mallory");
   SendParticipants({});
   EXPECT_EQ(Hub().roomId, "anna");
@@ -180,7 +194,7 @@ TEST_F(OnlineMatchTest, TurnStartsOnceHoweverTheAnswersCross) {
   for (int second = 0; second < 20; ++second) {
     Send(5);
     SendParticipants({"anna", "ben"});
-    game.Run(1);
+    game->Run(1);
   }
   EXPECT_EQ(turns, 1);
 }
@@ -188,7 +202,7 @@ TEST_F(OnlineMatchTest, TurnStartsOnceHoweverTheAnswersCross) {
 TEST_F(OnlineMatchTest, NewOwnerPlaysTheSeatThatWasLeftAndRepeatsItsUploadUntilItComesBack) {
   Follow(5);
   SendParticipants({"ben"});
-  game.Run(10);
+  game->Run(10);
   EXPECT_FALSE(Hub().online.turnTaken);
 
   Send(5, "ben");
@@ -196,7 +210,7 @@ TEST_F(OnlineMatchTest, NewOwnerPlaysTheSeatThatWasLeftAndRepeatsItsUploadUntilI
   SendParticipants({"ben"});
   ASSERT_TRUE(AwaitUpload());
   EXPECT_EQ(turns, 2);
-  game.Run(6);
+  game->Run(6);
   const int uploads = log.Count("turno : ben version : 6");
   EXPECT_GE(uploads, 3);
 
@@ -237,13 +251,13 @@ TEST_P(NewOwnerHandsTheTurnOn, ToTheSeatAfterTheOneWhoseTurnEnded) {
   const int before = turns;
   Send(5, "ben");
   if (handOver.goneHeard) SendParticipants({"ben", handOver.third});
-  ASSERT_TRUE(game.RunUntil([&] { return turns > before; }));
+  ASSERT_TRUE(game->RunUntil([&] { return turns > before; }));
   ASSERT_EQ(Hub().currentPlayer, handOver.turnOf);
 
   for (int second = 0; second < 60 && !Hub().online.unconfirmed; ++second) {
     Send(4, "anna");
     Send(5, "anna");
-    game.Run(1);
+    game->Run(1);
   }
   ASSERT_TRUE(Hub().online.unconfirmed.has_value());
   EXPECT_EQ(Hub().online.unconfirmed->turno, handOver.next);
@@ -264,7 +278,7 @@ TEST_F(OnlineMatchTest, OwnerFinishesASetUpThatWasCutOff) {
   record.river.clear();
   record.deck.resize(10, "Card_006");
   Send(-1);
-  game.Run(10);
+  game->Run(10);
   EXPECT_TRUE(Hub().playerController->GetEnemies().empty());
 
   Send(-1, "ben");
@@ -279,14 +293,14 @@ TEST_F(OnlineMatchTest, DeviceThatIsOutOfStepStartsOverFromTheRecord) {
   Follow(5);
   record.Tree.pop_back();
   Send(6);
-  ASSERT_TRUE(game.RunUntil([] { return Hub().online.listening; }));
+  ASSERT_TRUE(game->RunUntil([] { return Hub().online.listening; }));
   Follow(6);
 }
 
 TEST_F(OnlineMatchTest, ResumedMatchThatIsWonShowsTheResultAndFreesTheSlot) {
   Anna().reserve = {0, 0, 0, 0, 0, 0, 0};
   Send(5);
-  ASSERT_TRUE(game.RunUntil(ResultShown));
+  ASSERT_TRUE(game->RunUntil(ResultShown));
   EXPECT_EQ(Hub().playerController->GetWinner()->id, "anna");
   EXPECT_TRUE(SlotIsFree());
   EXPECT_EQ(turns, 0);
@@ -297,7 +311,7 @@ TEST_F(OnlineMatchTest, DrawIsShownAndFreesTheSlot) {
   Follow(5);
   record.Tree.emplace_back("32:none");
   Send(6);
-  ASSERT_TRUE(game.RunUntil(ResultShown));
+  ASSERT_TRUE(game->RunUntil(ResultShown));
   EXPECT_EQ(Hub().playerController->GetWinner(), nullptr);
   EXPECT_TRUE(SlotIsFree());
 }
@@ -309,13 +323,13 @@ class LeavingAfterATurn : public OnlineMatchTest, public testing::WithParamInter
 
   void Leave() {
     if (std::string_view(GetParam()) == "closed window") {
-      game.CloseWindow();
+      game->CloseWindow();
     } else if (Hub().ServerReachable()) {
-      game.Click("MenuButton");
-      game.Click(GetParam());
+      game->Click("MenuButton");
+      game->Click(GetParam());
     } else {
       // The pause menu is out of reach behind "Connection lost", whose own button leads to the menu.
-      game.Click("DisconnectedButton");
+      game->Click("DisconnectedButton");
     }
   }
   void EndTurnAndLeave() {
@@ -338,30 +352,92 @@ class LeavingAfterATurn : public OnlineMatchTest, public testing::WithParamInter
     return found;
   }
   static std::map<int, OnlineMatch::Upload> KeptOnDisk() {
-    return OnDisk([](SaveController& store) { return store.UnsentTurns(); });
+    return OnDisk([](SaveController& store) { return store.outbox.Turns(); });
   }
 };
 
 // Within the seconds in which the end of a turn plays out, and before its record has gone to the server.
 TEST_P(LeavingAfterATurn, SendsTheTurnFirst) {
   EndTurnAndLeave();
-  game.Step(2);
+  game->Step(2);
   EXPECT_FALSE(Left()) << "it let go of the turn";
-  EXPECT_TRUE(game.Sees("Sending your turn…"));
+  EXPECT_TRUE(game->Sees("Sending your turn…"));
   // The end of the turn, which takes five seconds as a rule, hurries on.
   const double asked = Time().unscaledNow;
-  ASSERT_TRUE(game.RunUntil([] { return Hub().online.unconfirmed.has_value(); }, 10));
+  ASSERT_TRUE(game->RunUntil([] { return Hub().online.unconfirmed.has_value(); }, 10));
   EXPECT_LT(Time().unscaledNow - asked, 2.5);
   EXPECT_EQ(Hub().online.unconfirmed->version, 6);
   EXPECT_EQ(Hub().online.unconfirmed->turno, "anna");
   EXPECT_EQ(MsgSender::DeserializeData(Hub().online.unconfirmed->data)->FindSeat("ben")->hand.size(), 4U);
-  game.Step(2);
+  game->Step(2);
   EXPECT_FALSE(Left()) << "it left before the server had the turn";
 
   SendText(6, Hub().online.unconfirmed->data, "anna", "anna");
-  EXPECT_TRUE(game.RunUntil([this] { return Left(); }, 5));
+  EXPECT_TRUE(game->RunUntil([this] { return Left(); }, 5));
   EXPECT_FALSE(log.Contains("before the server had it"));
   EXPECT_TRUE(KeptOnDisk().empty()) << "the server has the turn";
+}
+
+// The turn counts from the click that ends it. A close at once waits for the server as after any turn; a
+// second one, or no answer, leaves with the turn kept on the device as it is once its end has played out.
+TEST_P(LeavingAfterATurn, RightAfterTheClickThatEndsItKeepsTheTurn) {
+  Hub().timeOutConnection = 600;
+  const bool window = std::string_view(GetParam()) == "closed window";
+  Take();
+  game->Step();
+  Leave();
+  game->Step(2);
+  EXPECT_FALSE(Left()) << "it let go of the turn";
+  EXPECT_TRUE(game->Sees("Sending your turn…"));
+  if (window) {
+    game->Run(0.4F);
+    Leave();
+    EXPECT_TRUE(game->RunUntil([this] { return Left(); }, 1)) << "a second close leaves at once";
+  } else {
+    ASSERT_TRUE(AwaitUpload());
+    // What was kept at the click is what the end of the turn played out.
+    EXPECT_EQ(Hub().online.unconfirmed->data, KeptOnDisk().at(record.ID).data);
+    EXPECT_EQ(driver::RecordMismatch(*MsgSender::DeserializeData(Hub().online.unconfirmed->data)), "");
+    ASSERT_TRUE(game->RunUntil([this] { return Left(); }, 30));
+  }
+  game->Step();
+
+  const std::map<int, OnlineMatch::Upload> kept = KeptOnDisk();
+  ASSERT_TRUE(kept.contains(record.ID)) << "the turn was lost";
+  const std::optional<MatchData> turn = MsgSender::DeserializeData(kept.at(record.ID).data);
+  EXPECT_EQ(kept.at(record.ID).version, 6);
+  EXPECT_EQ(kept.at(record.ID).turno, "anna");
+  EXPECT_EQ(turn->currentPlayer, "anna");
+  EXPECT_EQ(turn->FindSeat("ben")->hand.size(), 4U);
+  EXPECT_EQ(turn->river.size(), 4U) << "the river as it refills";
+  EXPECT_EQ(turn->deck.size(), record.deck.size() - 2);
+  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 1);
+  if (!Left() || std::string_view(GetParam()) != "LeaveButton") return;
+  // From the menu, it goes at once.
+  EXPECT_TRUE(log.Contains("Sending the turn kept for match 7"));
+}
+
+// The server let Ben's seat go while he took his time over the turn, and refuses it as he leaves. What he is
+// to hear of it waits in the save until he has seen it: at the next start, if the game has closed meanwhile.
+TEST_P(LeavingAfterATurn, HearsOfASeatLetGoThoughTheGameClosesFirst) {
+  Hub().timeOutConnection = 600;
+  Hub().saveController->Add("playerID", "ben");
+  EndTurnAndLeave();
+  ASSERT_TRUE(AwaitUpload());
+  Refuse(record.ID);
+  ASSERT_TRUE(game->RunUntil([this] { return Left(); }, 10));
+  game->Step();
+  if (std::string_view(GetParam()) == "LeaveButton") {
+    EXPECT_TRUE(game->WaitFor("The match went on without you", 5).IsShown());
+    game->Run(2);
+  } else {
+    Restart("");
+    EXPECT_TRUE(game->WaitFor("The match went on without you", 10).IsShown()) << "it was never told";
+    game->Click("NoticeOK");
+  }
+  Restart("");
+  game->Run(5);
+  EXPECT_FALSE(game->Sees("The match went on without you")) << "told twice";
 }
 
 // A server that doesn't answer lets the player go after a few seconds, and the turn waits on the device.
@@ -370,7 +446,7 @@ TEST_P(LeavingAfterATurn, WaitsForTheServerOnlyAWhile) {
   Hub().timeOutConnection = 600;
   EndTurnAndLeave();
   const double asked = Time().unscaledNow;
-  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
+  ASSERT_TRUE(game->RunUntil([this] { return Left(); }, 30));
   EXPECT_NEAR(Time().unscaledNow - asked, 10, 0.5);
   EXPECT_TRUE(log.Contains("before the server had it"));
   EXPECT_EQ(KeptOnDisk().at(record.ID).version, 6);
@@ -380,23 +456,23 @@ TEST_P(LeavingAfterATurn, WaitsForTheServerOnlyAWhile) {
 // hold, and the match's own silence ends the wait. The turn is kept and told, and goes once it is answered.
 TEST_P(LeavingAfterATurn, ToAServerThatFellSilentKeepsTheTurnAndTellsIt) {
   EndTurnAndLeave();
-  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
+  ASSERT_TRUE(game->RunUntil([this] { return Left(); }, 30));
   // The time-out brings the menu a frame before the leave ends.
-  game.Step();
+  game->Step();
   const std::map<int, OnlineMatch::Upload> kept = KeptOnDisk();
   ASSERT_TRUE(kept.contains(record.ID));
   EXPECT_EQ(kept.at(record.ID).version, 6);
   EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 1);
   if (std::string_view(GetParam()) != "LeaveButton") return;
 
-  EXPECT_TRUE(game.WaitFor("Your turn is kept").IsShown());
+  EXPECT_TRUE(game->WaitFor("Your turn is kept").IsShown());
   Send(5);
-  game.Run(1);
-  EXPECT_TRUE(game.Sees("Your turn is kept")) << "an older record settles nothing";
+  game->Run(1);
+  EXPECT_TRUE(game->Sees("Your turn is kept")) << "an older record settles nothing";
   SendText(6, kept.at(record.ID).data, "anna", "anna");
-  game.Run(1);
+  game->Run(1);
   EXPECT_TRUE(KeptOnDisk().empty());
-  EXPECT_FALSE(game.Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
+  EXPECT_FALSE(game->Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
 }
 
 // In one run, Ben leaves matches 7, 8 and 9 after a turn that the silent server never takes.
@@ -408,29 +484,29 @@ TEST_P(LeavingThreeMatches, TellsEveryKeptTurnUntilItIsSettled) {
   const auto leave = [this](int match) {
     if (match != record.ID) Open(match);
     EndTurnAndLeave();
-    ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
-    game.Step();
+    ASSERT_TRUE(game->RunUntil([this] { return Left(); }, 30));
+    game->Step();
   };
   const auto echo = [this](int match) {
     SendText(6, KeptOnDisk().at(match).data, "anna", "anna");
-    game.Run(1);
+    game->Run(1);
   };
   leave(7);
-  game.WaitFor("Your turn is kept");
-  game.Click("NoticeOK");
-  game.Step();
+  game->WaitFor("Your turn is kept");
+  game->Click("NoticeOK");
+  game->Step();
   leave(8);
-  EXPECT_TRUE(game.WaitFor("Your turn is kept", 5).IsShown()) << "the second kept turn went untold";
+  EXPECT_TRUE(game->WaitFor("Your turn is kept", 5).IsShown()) << "the second kept turn went untold";
   // One that is settled before its sheet has come never comes.
   leave(9);
   EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 3);
   EXPECT_EQ(KeptOnDisk().size(), 3U);
   echo(9);
   echo(7);
-  EXPECT_TRUE(game.Sees("Your turn is kept")) << "the sheet of match 8 went with the turns of others";
-  game.Click("NoticeOK");
-  game.Run(1);
-  EXPECT_FALSE(game.Sees("Your turn is kept")) << "the settled turn of match 9 was told as kept";
+  EXPECT_TRUE(game->Sees("Your turn is kept")) << "the sheet of match 8 went with the turns of others";
+  game->Click("NoticeOK");
+  game->Run(1);
+  EXPECT_FALSE(game->Sees("Your turn is kept")) << "the settled turn of match 9 was told as kept";
   echo(8);
   EXPECT_TRUE(KeptOnDisk().empty());
 }
@@ -446,8 +522,8 @@ TEST_P(LeavingAfterATurn, AnIdThatComesDuringTheMatchTakesEffectOnceThePlayerHas
   });
   ASSERT_TRUE(AwaitUpload());
   Leave();
-  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 30));
-  game.Step();
+  ASSERT_TRUE(game->RunUntil([this] { return Left(); }, 30));
+  game->Step();
 
   const std::filesystem::path save = App().dataFolder / "Save_1.save";
   const auto aside = [&save](const char* part) {
@@ -485,7 +561,7 @@ TEST_P(LeavingWithoutAConnection, GoesAtOnceAndKeepsTheTurn) {
   ASSERT_FALSE(Hub().ServerReachable());
   const double asked = Time().unscaledNow;
   Leave();
-  ASSERT_TRUE(game.RunUntil([this] { return Left(); }, 10));
+  ASSERT_TRUE(game->RunUntil([this] { return Left(); }, 10));
   EXPECT_LT(Time().unscaledNow - asked, 1.5);
   EXPECT_FALSE(log.Contains("Sending your turn"));
 
@@ -495,12 +571,12 @@ TEST_P(LeavingWithoutAConnection, GoesAtOnceAndKeepsTheTurn) {
   EXPECT_EQ(kept.at(record.ID).turno, "anna");
   EXPECT_EQ(MsgSender::DeserializeData(kept.at(record.ID).data)->FindSeat("ben")->hand.size(), 4U);
   if (std::string_view(GetParam()) == "LeaveButton") {
-    EXPECT_TRUE(game.Sees("Your turn is kept"));
-    EXPECT_TRUE(game.Sees("It will be sent when the connection is back."));
+    EXPECT_TRUE(game->Sees("Your turn is kept"));
+    EXPECT_TRUE(game->Sees("It will be sent when the connection is back."));
     // The connection is back, and the server has taken the turn.
     SendText(6, kept.at(record.ID).data, "anna", "anna");
-    game.Run(1);
-    EXPECT_FALSE(game.Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
+    game->Run(1);
+    EXPECT_FALSE(game->Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
   }
 }
 
@@ -522,12 +598,12 @@ class TurnKeptOnTheDevice : public OnlineMatchTest {
     kept.players[0]->hand.resize(2);
     kept.river = {"Card_004", "Card_012", "Card_004", "Card_016"};
     keptText = MsgSender::Serialize(kept);
-    game.ToMainMenu();
-    Hub().saveController->KeepUnsent(record.ID, {keptText, "anna", 6});
+    game->ToMainMenu();
+    Hub().saveController->outbox.Keep(record.ID, {keptText, "anna", 6});
     OnlineMatchTest::SetUp();
   }
 
-  static bool StillKept() { return Hub().saveController->UnsentTurns().contains(7); }
+  static bool StillKept() { return Hub().saveController->outbox.Turns().contains(7); }
 
   MatchData kept;
   std::string keptText;
@@ -537,13 +613,13 @@ TEST_F(TurnKeptOnTheDevice, IsSentWhenTheMatchIsOpenedAndNotPlayedAgain) {
   ASSERT_TRUE(AwaitUpload());
   EXPECT_EQ(Hub().online.unconfirmed->data, keptText);
   EXPECT_EQ(Hub().online.unconfirmed->version, 6);
-  game.Run(6);
+  game->Run(6);
   EXPECT_GE(log.Count("turno : anna version : 6"), 2) << "it is sent at every poll";
 
   // The version before it still holds the turn for Ben: that is no reason to play it again.
   record.currentPlayer = "ben";
   Send(5);
-  game.Run(10);
+  game->Run(10);
   EXPECT_EQ(turns, 0);
   EXPECT_TRUE(StillKept());
 
@@ -552,7 +628,7 @@ TEST_F(TurnKeptOnTheDevice, IsSentWhenTheMatchIsOpenedAndNotPlayedAgain) {
   EXPECT_FALSE(StillKept());
   EXPECT_FALSE(Hub().IsLocal());
   EXPECT_EQ(Hub().playerController->GetPlayer().hand.size(), 2U);
-  EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
 }
 
 TEST_F(TurnKeptOnTheDevice, ThatCameTooLateIsDroppedAndTheServersRecordTaken) {
@@ -562,21 +638,23 @@ TEST_F(TurnKeptOnTheDevice, ThatCameTooLateIsDroppedAndTheServersRecordTaken) {
   record.players[0]->hand.push_back("Card_001");
   Follow(6);
   EXPECT_FALSE(StillKept());
-  EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_TRUE(game->Sees("Your turn could not be sent in time"));
   EXPECT_EQ(Hub().playerController->GetPlayer().hand.size(), record.players[0]->hand.size());
 }
 
 TEST_F(TurnKeptOnTheDevice, OfAMatchThatTheServerNoLongerKeepsIsDroppedAndTold) {
   SendText(-1, "", "", "");
-  EXPECT_TRUE(game.RunUntil([] { return bool(Hub().gUIController); }));
+  EXPECT_TRUE(game->RunUntil([] { return bool(Hub().gUIController); }));
   EXPECT_FALSE(StillKept());
-  EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_TRUE(game->Sees("Your turn could not be sent in time"));
 }
 
 // The server lists the player's matches for the saved-match screen, and for an account that is taken over.
-TEST_F(TurnKeptOnTheDevice, IsDroppedAndToldOnceTheServerNoLongerListsItsMatch) {
+// A list without the match that a turn is kept for asks the server about the turn: only its refusal says
+// whether the turn counted.
+TEST_F(TurnKeptOnTheDevice, OfAMatchNoLongerListedIsAskedAboutAndSettledByTheRefusal) {
   Hub().BackToMainmenu(false);
-  game.ToMainMenu();
+  game->ToMainMenu();
   const auto stored = [](int id) {
     MatchData match = SampleRecord();
     match.ID = id;
@@ -591,67 +669,104 @@ TEST_F(TurnKeptOnTheDevice, IsDroppedAndToldOnceTheServerNoLongerListsItsMatch) 
            {{"rows", {{"data", stored(id)}, {"names", {{{"nickname", "Anna"}}}}}}, {"last", false}});
     Hear("MatchesEnd", nlohmann::ordered_json::object());
   };
+  const auto asked = [this] { return log.Count("Asking about the turn kept for match 7"); };
   list({3, 7});
-  EXPECT_TRUE(StillKept());
   list({3}, /*unreadable=*/true);
-  EXPECT_TRUE(StillKept()) << "a list with a row that can't be read is no whole list";
-  EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_EQ(asked(), 0) << "a list with a row that can't be read is no whole list";
   list({3});
+  EXPECT_EQ(asked(), 1);
+  EXPECT_TRUE(StillKept());
+  game->Run(1);
+  EXPECT_FALSE(game->Sees("Notice")) << "nothing is known yet";
+  Refuse(record.ID, "ben", 6);
   EXPECT_FALSE(StillKept());
-  EXPECT_TRUE(game.WaitFor("Your turn could not be sent in time").IsShown());
+  EXPECT_TRUE(game->WaitFor("Your turn counted", 5).IsShown());
+  game->Click("NoticeOK");
 
-  Hub().saveController->KeepUnsent(record.ID, {keptText, "anna", 6});
+  Hub().saveController->outbox.Keep(record.ID, {keptText, "anna", 6});
   auto taken = nlohmann::ordered_json::array({stored(3), stored(7)});
   Hear("Loaded", {{"rows", {{{"rows", taken}}}}});
-  EXPECT_TRUE(StillKept());
+  EXPECT_EQ(asked(), 1);
   taken.erase(1);
   Hear("Loaded", {{"rows", {{{"rows", taken}}}}});
+  EXPECT_EQ(asked(), 2);
+  Refuse(record.ID);
   EXPECT_FALSE(StillKept());
+  EXPECT_TRUE(game->WaitFor("Your turn could not be sent in time").IsShown());
 }
 
 // The server has let Ben go from matches 7 and 8 since he left them, and refuses the turns that he sends
 // from the menu once the connection is back.
 TEST_F(TurnKeptOnTheDevice, ThatTheServerRefusesFromTheMenuIsDroppedAndToldAtOnce) {
   Hub().BackToMainmenu(false);
-  game.ToMainMenu();
-  Hub().saveController->KeepUnsent(8, {keptText, "anna", 6});
+  game->ToMainMenu();
+  Hub().saveController->outbox.Keep(8, {keptText, "anna", 6});
   // As leaving them told.
   Hub().notices->TurnKept(7);
   Hub().notices->TurnKept(8);
-  game.WaitFor("Your turn is kept");
+  game->WaitFor("Your turn is kept");
   Hear("Connected", nlohmann::ordered_json::object());
   // An older server's refusal doesn't say which; nor is one refused to another player about Ben's turns.
   Refuse(std::nullopt);
   Refuse(7, "anna");
-  game.Run(1);
+  game->Run(1);
   EXPECT_TRUE(StillKept());
-  EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
 
   for (const int match : {7, 8, 7}) Refuse(match);
-  EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
-  game.Run(1);
-  EXPECT_FALSE(game.Sees("Your turn is kept")) << "the sheet outlived the turns that it told of";
-  EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_TRUE(Hub().saveController->outbox.Turns().empty());
+  game->Run(1);
+  EXPECT_FALSE(game->Sees("Your turn is kept")) << "the sheet outlived the turns that it told of";
+  EXPECT_TRUE(game->Sees("Your turn could not be sent in time"));
   EXPECT_EQ(log.Count("Telling the player: Your turn could not be sent in time"), 2) << "once for each";
 }
 
 // Only the match that the refusal names is left.
 TEST_F(TurnKeptOnTheDevice, RefusedForAnotherMatchLeavesTheOneBeingPlayed) {
-  Hub().saveController->KeepUnsent(8, {keptText, "anna", 6});
+  Hub().saveController->outbox.Keep(8, {keptText, "anna", 6});
   ASSERT_TRUE(AwaitUpload());
   Refuse(8);
-  game.Run(3);
+  game->Run(3);
   EXPECT_TRUE(Hub().online.listening);
   EXPECT_TRUE(StillKept());
-  EXPECT_FALSE(Hub().saveController->UnsentTurns().contains(8));
-  EXPECT_TRUE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_FALSE(Hub().saveController->outbox.Turns().contains(8));
+  EXPECT_TRUE(game->Sees("Your turn could not be sent in time"));
   record = kept;
   Follow(6);
 }
 
+// The server says, as it refuses Ben, the last version that it took from him there: a kept turn that it had
+// taken counted, however the match went on since.
+TEST_F(TurnKeptOnTheDevice, ThatTheServerHadTakenIsToldAsCounted) {
+  Hub().BackToMainmenu(false);
+  game->ToMainMenu();
+  const struct {
+    const char* name;
+    std::optional<int> taken;
+    bool final;
+    const char* told;
+  } cases[] = {
+      {"taken, then let go", 6, false, "Since then it has let your seat go: the match goes on without you."},
+      {"a later one taken", 8, false, "Since then it has let your seat go: the match goes on without you."},
+      {"taken, and it ended the match", 6, true, "That turn ended the match."},
+      {"an earlier one taken", 5, false, "The match went on without the turn that waited on this device."},
+      {"none taken", std::nullopt, false, "The match went on without the turn that waited on this device."},
+  };
+  for (const auto& [name, taken, final, told] : cases) {
+    SCOPED_TRACE(name);
+    Hub().saveController->outbox.Keep(record.ID, {keptText, "anna", 6, final});
+    Refuse(record.ID, "ben", taken);
+    EXPECT_FALSE(StillKept());
+    EXPECT_TRUE(game->WaitFor(told, 5).IsShown());
+    EXPECT_EQ(game->Sees("Your turn counted"), taken && *taken >= 6);
+    game->Click("NoticeOK");
+    game->Step(2);
+  }
+}
+
 TEST_F(TurnKeptOnTheDevice, IsSentFromTheMenuWhenTheConnectionIsBackAndSettledByItsEcho) {
   Hub().BackToMainmenu(false);
-  game.ToMainMenu();
+  game->ToMainMenu();
   Hear("Connected", nlohmann::ordered_json::object());
   EXPECT_TRUE(log.Contains("Sending the turn kept for match 7"));
   EXPECT_EQ(log.Count("turno : anna version : 6"), 1);
@@ -660,12 +775,12 @@ TEST_F(TurnKeptOnTheDevice, IsSentFromTheMenuWhenTheConnectionIsBackAndSettledBy
   EXPECT_TRUE(StillKept());
   SendText(6, keptText, "anna", "anna");
   EXPECT_FALSE(StillKept());
-  EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+  EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
 }
 
 TEST_F(OnlineMatchTest, MatchThatTheServerNoLongerKeepsEndsInTheMenu) {
   SendText(-1, "", "", "");
-  EXPECT_TRUE(game.RunUntil([] { return bool(Hub().gUIController); }));
+  EXPECT_TRUE(game->RunUntil([] { return bool(Hub().gUIController); }));
 }
 
 /// Ben plays match 7 while connected to a server that answers nothing: the test speaks for it.
@@ -674,9 +789,9 @@ class ConnectedMatch : public OnlineMatchTest {
   ConnectedMatch() : OnlineMatchTest(/*connected=*/true) {}
 
   bool InMenu() {
-    return game.RunUntil([] { return bool(Hub().gUIController); }, 120);
+    return game->RunUntil([] { return bool(Hub().gUIController); }, 120);
   }
-  static bool TurnKept() { return Hub().saveController->UnsentTurns().contains(7); }
+  static bool TurnKept() { return Hub().saveController->outbox.Turns().contains(7); }
 
   static constexpr const char* kTimeOut = "The server took too long to answer. Please try again.";
 };
@@ -692,13 +807,13 @@ TEST_F(ConnectedMatch, TurnOfASeatThatWasLetGoIsToldAsThatAndNotAsALostConnectio
     const int told = log.Count("Telling the player");
     Refuse(named ? std::optional(record.ID) : std::nullopt);
     ASSERT_TRUE(InMenu());
-    game.Run(1);
-    EXPECT_TRUE(game.Sees("The match went on without you"));
+    game->Run(1);
+    EXPECT_TRUE(game->Sees("The match went on without you"));
     EXPECT_EQ(log.Count("Telling the player"), told + 1) << "one notice, and only one";
-    EXPECT_FALSE(game.Sees(kTimeOut));
-    EXPECT_FALSE(game.Sees("Your turn could not be sent in time"));
+    EXPECT_FALSE(game->Sees(kTimeOut));
+    EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
     EXPECT_FALSE(TurnKept());
-    game.Click("NoticeOK");
+    game->Click("NoticeOK");
   }
 }
 
@@ -707,11 +822,47 @@ TEST_F(ConnectedMatch, ThatFallsSilentOnATurnSaysThatTheTurnIsKept) {
   EndTurn();
   ASSERT_TRUE(AwaitUpload());
   ASSERT_TRUE(InMenu());
-  game.Run(1);
+  game->Run(1);
   EXPECT_TRUE(TurnKept());
-  EXPECT_TRUE(game.Sees("Your turn is kept"));
+  EXPECT_TRUE(game->Sees("Your turn is kept"));
   EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 1);
-  EXPECT_FALSE(game.Sees(kTimeOut)) << "trying again would play the turn once more";
+  EXPECT_FALSE(game->Sees(kTimeOut)) << "trying again would play the turn once more";
+}
+
+// The server took Ben's turn, stalled before its echo went out, and let his seat go for the next one.
+TEST_F(ConnectedMatch, TurnThatTheServerTookBeforeItLetTheSeatGoIsToldAsCounted) {
+  EndTurn();
+  ASSERT_TRUE(AwaitUpload());
+  const int told = log.Count("Telling the player");
+  Refuse(record.ID, "ben", 6);
+  ASSERT_TRUE(InMenu());
+  game->Run(1);
+  EXPECT_TRUE(game->Sees("Your turn counted"));
+  EXPECT_TRUE(game->Sees("Since then it has let your seat go: the match goes on without you."));
+  EXPECT_FALSE(game->Sees("The match went on without you"));
+  EXPECT_EQ(log.Count("Telling the player"), told + 1);
+  EXPECT_FALSE(TurnKept());
+}
+
+// The key proves Gus now, whose id came during Ben's match, and the server refuses the match to Gus. The
+// match and the turn stay Ben's, and go aside with the rest of his save: no seat of his was let go.
+TEST_F(ConnectedMatch, RefusedToTheKeysNewPlayerStaysWithThePlayerWhoPlayedIt) {
+  EndTurn([] { Hear("FriendId", {{"id", "gus"}}); });
+  ASSERT_TRUE(AwaitUpload());
+  Refuse(record.ID, "gus");
+  ASSERT_TRUE(InMenu());
+  game->Run(1);
+  EXPECT_FALSE(game->Sees("The match went on without you"));
+  EXPECT_TRUE(game->Sees("Playing as another player"));
+  EXPECT_EQ(Hub().friendId, "gus");
+  const std::filesystem::path save = App().dataFolder / "Save_1.save";
+  EXPECT_THAT(platform::ReadFile(save.string() + ".Unsent.unreadable"),
+              testing::Optional(testing::HasSubstr(R"("version":6)")))
+      << "the turn was dropped";
+  const std::optional<MatchData> match =
+      MsgSender::DeserializeData(platform::ReadFile(save.string() + ".slot0.unreadable").value_or("null"));
+  ASSERT_TRUE(match);
+  EXPECT_EQ(match->ID, 7);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "SampleRecord.h"
 #include "driver/FullDisk.h"
 #include "driver/GameDriver.h"
+#include "driver/LogCapture.h"
 #include "driver/ServerProcess.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
@@ -12,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Strings.h"
 #include "platform/TestClient.h"
+#include "platform/net/InstallationKey.h"
 
 namespace commonwood {
 namespace {
@@ -170,10 +172,10 @@ class AccountOnDevice : public testing::Test {
   void SaveMatches() {
     Hub().saveController->StoreSlots(matches);
     const int waiting = AwaitingCleo(Hub().friendId);
-    Hub().saveController->KeepUnsent(waiting, {.data = "kept", .turno = Hub().friendId, .version = 5});
+    Hub().saveController->outbox.Keep(waiting, {.data = "kept", .turno = Hub().friendId, .version = 5});
     ASSERT_TRUE(Hub().saveController->SaveToFile());
     for (int slot = 0; slot < SaveController::kSlots; ++slot) remove(Aside(fmt::format("slot{}", slot)));
-    remove(Aside(SaveController::kUnsent));
+    remove(Aside(Outbox::kTurns));
   }
   void CutKey() const {
     const std::string whole = platform::ReadFile(key).value();
@@ -218,7 +220,7 @@ TEST_F(AccountOnDevice, ALostKeyIsToldOnceAndTheOldAccountsSlotsAreKeptAsideBefo
          game->Click("Play online");
          EXPECT_TRUE(game->WaitFor("Online play is off").IsActive()) << "not a server away";
          game.reset();
-         EXPECT_FALSE(exists(key));
+         EXPECT_EQ(platform::StoredInstallationKey(folder.Path()), "") << "a key was made";
        }},
   };
   for (const auto& [loss, lose] : losses) {
@@ -233,10 +235,9 @@ TEST_F(AccountOnDevice, ALostKeyIsToldOnceAndTheOldAccountsSlotsAreKeptAsideBefo
     EXPECT_NE(Start(id), id);
     EXPECT_TRUE(game->Sees("Playing as another player"));
     EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
-    EXPECT_THAT(platform::ReadFile(Aside(SaveController::kUnsent)),
-                testing::Optional(testing::HasSubstr("kept")));
+    EXPECT_THAT(platform::ReadFile(Aside(Outbox::kTurns)), testing::Optional(testing::HasSubstr("kept")));
     EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1)) << "the new account has no matches";
-    EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
+    EXPECT_TRUE(Hub().saveController->outbox.Turns().empty());
     EXPECT_TRUE(game->Sees("Playing as another player")) << "it waits for its button";
 
     id = Hub().friendId;
@@ -267,8 +268,7 @@ TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsIt
   EXPECT_EQ(Start(anna), own);
   EXPECT_TRUE(game->Sees("Playing as another player"));
   EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
-  EXPECT_THAT(platform::ReadFile(Aside(SaveController::kUnsent)),
-              testing::Optional(testing::HasSubstr("kept")));
+  EXPECT_THAT(platform::ReadFile(Aside(Outbox::kTurns)), testing::Optional(testing::HasSubstr("kept")));
   game->Click("NoticeOK");
   EXPECT_THAT(SlotsOnScreen({42, -1, -1}), testing::ElementsAre(42, -1, -1));
   EXPECT_EQ(Hub().saveController->Text("playerID"), own);
@@ -295,7 +295,7 @@ TEST_F(AccountOnDevice, ATurnKeptBeforeIsToldAtAStartWithoutTheServerAndDroppedO
   };
   for (const auto& [name, away, back] : absences) {
     SCOPED_TRACE(name);
-    Hub().saveController->KeepUnsent(7, {.data = "kept", .turno = "anna", .version = 5});
+    Hub().saveController->outbox.Keep(7, {.data = "kept", .turno = "anna", .version = 5});
     ASSERT_TRUE(Hub().saveController->SaveToFile());
     game.reset();
     away();
@@ -306,26 +306,29 @@ TEST_F(AccountOnDevice, ATurnKeptBeforeIsToldAtAStartWithoutTheServerAndDroppedO
     back();
     EXPECT_TRUE(game->WaitFor("Your turn could not be sent in time", 600).IsShown());
     EXPECT_FALSE(game->Sees("Your turn is kept")) << "the sheet outlived the turn that it told of";
-    EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
+    EXPECT_TRUE(Hub().saveController->outbox.Turns().empty());
     game->Click("NoticeOK");
   }
 }
 
 TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKeptOnceEachWhenTheyCan) {
-  // Slot 1 is too large for the room there will be, the other two and the kept turn are not.
+  // Anna's save, from another device. Slot 1 is too large for the room there will be, the other two and the
+  // kept turn are not.
   matches[1].Tree.resize(300, "0:none");
-  const std::string old = Start("");
+  const driver::TemporaryFolder annasDevice;
+  const std::string anna = Start("", annasDevice.Path(), "Anna");
   SaveMatches();
+  const std::string own = Start("");
   game.reset();
+  copy_file(annasDevice / "Save_1.save", folder / "Save_1.save",
+            std::filesystem::copy_options::overwrite_existing);
   const std::string before = platform::ReadFile(folder / "Save_1.save").value();
 
-  // Room for a new key, and for some of the old player's parts, but not for the save.
-  CutKey();
-  std::string now;
+  // Room for some of the old player's parts, but not for the save.
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     const driver::FullDisk nearlyFull(2'000);
-    now = Start(old);
+    EXPECT_EQ(Start(anna), own);
     EXPECT_TRUE(game->Sees("Nothing can be saved"));
     EXPECT_FALSE(game->Sees("Playing as another player")) << "not everything is kept aside yet";
     game->Click("NoticeOK");
@@ -347,17 +350,94 @@ TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKep
   EXPECT_EQ(platform::ReadFile(folder / "Save_1.save"), before);
 
   // With room again, this start keeps the rest aside, and the kept turn with it.
-  EXPECT_EQ(Start(old), now);
+  EXPECT_EQ(Start(anna), own);
   EXPECT_TRUE(game->Sees("Playing as another player"));
   EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
-  EXPECT_THAT(platform::ReadFile(Aside(SaveController::kUnsent)),
-              testing::Optional(testing::HasSubstr("kept")));
+  EXPECT_THAT(platform::ReadFile(Aside(Outbox::kTurns)), testing::Optional(testing::HasSubstr("kept")));
   EXPECT_THAT(Copies(), testing::IsEmpty());
   EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1));
   EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
   EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
-  EXPECT_EQ(Start("x"), now);
+  EXPECT_EQ(Start("x"), own);
   EXPECT_FALSE(game->Sees("Notice"));
+}
+
+// However the start ends, no later start plays as the player whom a new key can't prove: the save says that
+// it no longer does before the key is made, and a disk with room for the key but not for the save makes none.
+TEST_F(AccountOnDevice, ANewKeyIsMadeOnlyOnceTheSaveNoLongerNamesThePlayerThatItCantProve) {
+  const std::string old = Start("");
+  SaveMatches();
+  game.reset();
+  CutKey();
+  server.Stop();
+  {
+    const driver::FullDisk roomForTheKeyOnly(2'000);
+    StartAway();
+    EXPECT_TRUE(game->Sees("Nothing can be saved"));
+    Kill();
+  }
+  StartAway();
+  EXPECT_NE(Hub().friendId, old) << "the old player is back beside a new key";
+  game->Run(5);
+  EXPECT_FALSE(game->Sees("Your turn is kept")) << "a promise that this key can never keep";
+  EXPECT_TRUE(game->Sees("Playing as another player"));
+  game.reset();
+  server.Start();
+  EXPECT_NE(Start(""), old);
+  EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
+}
+
+// A save whose hand-over this version can't read, as a later one may write it: whose its matches and kept
+// turn are is not known, so they all go aside, as for a lost key, and nothing of them is sent or shown.
+TEST_F(AccountOnDevice, AHandOverThatCantBeReadKeepsEverythingAsideOnce) {
+  const std::string id = Start("");
+  const char* unreadable[] = {
+      R"({"from":"","aside":[],"owed":["matches","welcome"]})",
+      R"({"from":7,"aside":[],"owed":[]})",
+      R"({"aside":[],"owed":["nickname"]})",
+  };
+  for (const char* handover : unreadable) {
+    SCOPED_TRACE(handover);
+    SaveMatches();
+    Hub().saveController->Add(Handover::kKey, handover);
+    ASSERT_TRUE(Hub().saveController->SaveToFile());
+    remove(Aside(Handover::kKey));
+    EXPECT_EQ(Start("x"), id);
+    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(platform::ReadFile(Aside(Outbox::kTurns)), testing::Optional(testing::HasSubstr("kept")));
+    EXPECT_THAT(platform::ReadFile(Aside(Handover::kKey)), testing::Optional(std::string(handover)));
+    EXPECT_TRUE(game->Sees("Playing as another player"));
+    EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
+    EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1));
+    EXPECT_TRUE(Hub().saveController->outbox.Turns().empty());
+    EXPECT_EQ(Start("x"), id);
+    EXPECT_FALSE(game->Sees("Notice")) << "told twice";
+    EXPECT_THAT(Copies(), testing::IsEmpty());
+  }
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
+}
+
+// The write that records the notice as told fails, on a disk with room for the parts kept aside but not for
+// the save as it was: the notice is told once, however many starts follow a kill.
+TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsToldOnceThoughAWriteFails) {
+  const driver::TemporaryFolder annasDevice;
+  Start("", annasDevice.Path(), "Anna");
+  SaveMatches();
+  const std::string own = Start("");
+  game.reset();
+  copy_file(annasDevice / "Save_1.save", folder / "Save_1.save",
+            std::filesystem::copy_options::overwrite_existing);
+  const driver::LogCapture log;
+  {
+    const driver::FullDisk roomForThePartsOnly(2'000);
+    EXPECT_EQ(Start("x"), own);
+    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+    Kill();
+  }
+  for (int start = 0; start < 2; ++start) EXPECT_EQ(Start("x"), own);
+  EXPECT_EQ(log.Count("Telling the player: Playing as another player"), 1);
+  EXPECT_THAT(Copies(), testing::IsEmpty());
 }
 
 // A save whose key is lost, started with the server away: the hand-over is stored as soon as it is decided,
@@ -379,7 +459,7 @@ TEST_F(AccountOnDevice, AHandOverMadeWithTheServerAwayOutlivesAKillAndARestart) 
   EXPECT_FALSE(game->Sees("Notice"));
   EXPECT_EQ(Hub().friendId, "") << "the old player is back";
   EXPECT_THAT(SlotIds(), testing::Each(-1));
-  EXPECT_TRUE(Hub().saveController->UnsentTurns().empty());
+  EXPECT_TRUE(Hub().saveController->outbox.Turns().empty());
   game.reset();
 
   server.Start();
@@ -425,7 +505,7 @@ TEST_F(AccountOnDevice, TheKeysOwnAccountGetsItsMatchesAndKeepsItsNickname) {
   remove(Aside("slot0"));
   remove(Aside("slot1"));
   remove(Aside("slot2"));
-  remove(Aside(SaveController::kUnsent));
+  remove(Aside(Outbox::kTurns));
   game.reset();
   copyAnnasSave();
   server.Stop();

@@ -117,6 +117,30 @@ TEST_F(MatchesTest, ARefusalNamesTheMatchThatWasAskedFor) {
   }
 }
 
+// A device that kept a turn learns from the refusal whether it counted: the last version taken from that
+// player there, even once the match has gone.
+TEST_F(MatchesTest, ARefusalSaysTheLastVersionThatItTookFromThePlayer) {
+  const auto taken = [this](Device& device) {
+    return Ask(device, "UpdateMatch", Update(device.id, 9), "Match").value("taken", Json());
+  };
+  Upload(ann, bob.id, 1);
+  Upload(bob, cyd.id, 2);
+  Pass(kAbandonAfter);
+  EXPECT_EQ(taken(cyd), Json()) << "it never took one from Cyd";
+  Upload(ann, bob.id, 3);
+  Pass(kAbandonAfter);
+  EXPECT_EQ(taken(bob), 2);
+
+  // The seat that Ann's device plays for Bob wins.
+  Upload(ann, bob.id, 4);
+  Get(ann, 4);
+  Pass(1h);
+  ASSERT_EQ(Get(ann)["Data"], "") << "the match is still there";
+  EXPECT_EQ(taken(bob), 2);
+  EXPECT_EQ(taken(ann), 4);
+  EXPECT_EQ(taken(Player("Dee")), Json());
+}
+
 TEST_F(MatchesTest, TheListingNamesTheOthersInTheOrderOfTheRecordsSeats) {
   const std::string record = fmt::format("next {} seats {} {} {}", ann.id, cyd.id, ann.id, bob.id);
   Tell(ann, "UpdateMatch", Update(bob.id, 1, record));

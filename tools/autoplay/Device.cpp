@@ -233,14 +233,14 @@ class Device {
     Expect(game.RunUntil(left, kLeavingOffline),
            fmt::format("without a connection, it didn't let go within {} s", kLeavingOffline));
 
-    const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->UnsentTurns();
+    const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->outbox.Turns();
     Expect(kept.size() == 1, "the turn ended offline isn't kept on the device");
     const OnlineMatch::Upload& turn = kept.begin()->second;
     Tell(fmt::format("kept {} {}", turn.version, Fingerprint(turn.data)));
     if (way != MainMenu) return;
 
     Tell("left");
-    Await("the kept turn to reach the server", [] { return !Hub().saveController->HasUnsentTurns(); });
+    Await("the kept turn to reach the server", [] { return Hub().saveController->outbox.Empty(); });
     game.CloseWindow();
     Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting), "the menu didn't quit the game");
   }
@@ -277,7 +277,7 @@ class Device {
     };
     Expect(game.RunUntil(left, kQuitting), fmt::format("it didn't let go within {} s", kQuitting));
 
-    const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->UnsentTurns();
+    const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->outbox.Turns();
     Expect(kept.size() == 1, "the turn ended for the stopped server isn't kept on the device");
     const OnlineMatch::Upload& turn = kept.begin()->second;
     Tell(fmt::format("kept {} {}", turn.version, Fingerprint(turn.data)));
@@ -288,7 +288,7 @@ class Device {
     if (way != MainMenu) return;
 
     Tell("left");
-    Await("the kept turn to reach the server", [] { return !Hub().saveController->HasUnsentTurns(); });
+    Await("the kept turn to reach the server", [] { return Hub().saveController->outbox.Empty(); });
     Expect(game.RunUntil([&] { return !shown(); }, kAtOnce), "the sheet outlived the kept turn");
     game.CloseWindow();
     Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting), "the menu didn't quit the game");

@@ -18,8 +18,7 @@ void InvitationGUI::Load(std::string roomId, const std::string& name, int botSea
 
 void InvitationGUI::Accept() {
   MainController& hub = Hub();
-  if (Handover& handover = hub.saveController->handover; handover.Pending() && !handover.Advance())
-    return Menu().oldMatches->SetActive(true);
+  if (!hub.OnlinePlayOpen()) return Menu().oldMatches->SetActive(true);
   const std::vector<MatchData> slots = hub.saveController->LoadSlots();
   const auto free = std::ranges::find(slots, true, &MatchData::empty);
   if (free == slots.end()) return Menu().ShowNoEmptySlot();

@@ -27,20 +27,25 @@ std::string NewKey() {
 
 }  // namespace
 
-std::string InstallationKey(const std::filesystem::path& dataFolder, bool* made) {
+std::string StoredInstallationKey(const std::filesystem::path& dataFolder) {
   using std::filesystem::perms;
   const std::filesystem::path file = dataFolder / "installation.key";
-  std::error_code ignored;
-
   if (std::optional<std::string> stored = ReadFile(file)) {
     stored->erase(stored->find_last_not_of(" \r\n") + 1);
     if (IsKey(*stored)) {
       // A copy or a restored backup may have opened the file to others.
+      std::error_code ignored;
       permissions(file, perms::owner_read | perms::owner_write, ignored);
       return *stored;
     }
   }
+  return {};
+}
 
+std::string InstallationKey(const std::filesystem::path& dataFolder, bool* made) {
+  if (std::string stored = StoredInstallationKey(dataFolder); !stored.empty()) return stored;
+  const std::filesystem::path file = dataFolder / "installation.key";
+  std::error_code ignored;
   std::string key = NewKey();
   const bool damaged = exists(file, ignored);
   if (!key.empty() && (!damaged || SetAside(file)) && ReplaceFile(file, key)) {

@@ -11,5 +11,7 @@ namespace platform {
 /// key that is damaged is set aside and replaced. `made` is set when the key returned was made by this
 /// call, there being no sound one stored: the server knows no installation by it yet.
 std::string InstallationKey(const std::filesystem::path& dataFolder, bool* made = nullptr);
+/// The key kept in `dataFolder`, if it is a sound one; empty otherwise, and nothing is made.
+std::string StoredInstallationKey(const std::filesystem::path& dataFolder);
 
 }  // namespace platform

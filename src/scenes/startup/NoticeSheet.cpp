@@ -19,13 +19,14 @@ Notices& BuildNoticeSheet(Object& parent) {
   auto& notices = canvas.Add<Notices>();
 
   // In the order of Notices::Kind.
-  Widget seal = Box(kDeepGreen, kRound)
-                    .Size(52, 52)
-                    .Holding({Icon("warning", 28, kAccent).Into(notices.icons),
-                              Icon("person", 28, kAccent).Into(notices.icons),
-                              Icon("wifi", 28, kAccent).Into(notices.icons),
-                              Icon("hourglass", 28, kAccent).Into(notices.icons),
-                              Icon("bot", 28, kAccent).Into(notices.icons)});
+  Widget seal =
+      Box(kDeepGreen, kRound)
+          .Size(52, 52)
+          .Holding(
+              {Icon("warning", 28, kAccent).Into(notices.icons),
+               Icon("person", 28, kAccent).Into(notices.icons), Icon("wifi", 28, kAccent).Into(notices.icons),
+               Icon("hourglass", 28, kAccent).Into(notices.icons),
+               Icon("bot", 28, kAccent).Into(notices.icons), Icon("check", 28, kAccent).Into(notices.icons)});
   const auto line = [](float size, Color ink, Link<Text>& into) {
     return Label("").FontSize(size).Width(kTextWidth).TextAlign(Align::Start).Ink(ink).Into(into);
   };
