@@ -7,7 +7,8 @@
 namespace autoplay {
 
 std::optional<int> Fingerprints::Hear(const std::string& line) {
-  const bool turn = line.starts_with("turn ");
+  // The record that ends the match starts no turn, but comes all the same.
+  const bool turn = line.starts_with("turn ") || line.starts_with("final ");
   if (!turn && !line.starts_with("kept ")) return std::nullopt;
   const std::string rest = line.substr(line.find(' ') + 1);
   const int at = std::stoi(rest);

@@ -10,8 +10,9 @@ namespace autoplay {
 /// at a version, and a turn that one kept for the server must be the one that the server took.
 class Fingerprints {
  public:
-  /// Takes a device's line "turn VERSION HASH" or "kept VERSION HASH", and returns the version; nothing for
-  /// any other line. Throws when the line tells of another record than one told of before at that version.
+  /// Takes a device's line "turn VERSION HASH", "final VERSION HASH" or "kept VERSION HASH", and returns the
+  /// version; nothing for any other line. Throws when the line tells of another record than one told of
+  /// before at that version.
   std::optional<int> Hear(const std::string& line);
 
   /// The turn that a device kept for that version may rightly never come: the device has gone for good, and
