@@ -192,6 +192,8 @@ class Device {
   }
 
   const Player* TellResult() {
+    // That record starts no turn, and so CheckTurn never told of it.
+    Tell(fmt::format("final {} {}", Hub().version, Fingerprint(tap.records.at(Hub().version))));
     const Player* winner = Hub().playerController->GetWinner();
     Tell(fmt::format("result {} at version {}", winner ? winner->nombre + " wins" : "draw", Hub().version));
     return winner;

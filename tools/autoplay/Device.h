@@ -40,11 +40,12 @@ struct DeviceOptions {
 /// that has been used before it resumes from the saved slot.
 ///
 /// It tells its progress in lines: "id ID", "seated", "turn VERSION HASH" (of the record that started it),
-/// "result TEXT", and "done", "quit VERSION" (of the turn that it had ended) or "failed: WHY". Going offline,
-/// it says "offline VERSION WAY" when the server should go, "kept VERSION HASH" of the record that it keeps
-/// for the server, and "left" when it has gone to the menu, where it stays until the server is back. With the
-/// server stopped, it says "frozen VERSION WAY" and then, waiting for kServerStopped, the same, and "told
-/// VERSION" once the player has been told that the turn is kept.
+/// "final VERSION HASH" (of the record that ended the match) and "result TEXT", and "done", "quit VERSION"
+/// (of the turn that it had ended) or "failed: WHY". Going offline, it says "offline VERSION WAY" when the
+/// server should go, "kept VERSION HASH" of the record that it keeps for the server, and "left" when it has
+/// gone to the menu, where it stays until the server is back. With the server stopped, it says "frozen
+/// VERSION WAY" and then, waiting for kServerStopped, the same, and "told VERSION" once the player has been
+/// told that the turn is kept.
 void PlayOnDevice(const DeviceOptions& options);
 
 }  // namespace autoplay

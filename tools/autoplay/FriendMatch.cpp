@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "autoplay/Device.h"
+#include "autoplay/Fingerprints.h"
 #include "driver/ServerProcess.h"
 #include "engine/core/Random.h"
 
@@ -93,10 +94,7 @@ class FriendMatch {
       Inflict(fault);
     }
     ListenUntil(allDone);
-    for (const auto& [version, fingerprint] : keptOffline) {
-      if (!recorded.contains(version))
-        throw std::runtime_error(fmt::format("the turn kept offline for version {} never came", version));
-    }
+    fingerprints.CheckKeptCame();
 
     std::set<std::string> results;
     for (const Human& human : humans) {
@@ -208,9 +206,9 @@ class FriendMatch {
         human.id = rest;
       } else if (line == "seated") {
         human.seated = true;
-      } else if (line.starts_with("turn ")) {
-        version = std::max(version, std::stoi(rest));
-        Record(std::stoi(rest), rest.substr(rest.find(' ') + 1), recorded, "came as");
+      } else if (const std::optional<int> at = fingerprints.Hear(line)) {
+        if (line.starts_with("turn ")) version = std::max(version, *at);
+        if (line.starts_with("kept ")) human.kept.push_back(*at);
       } else if (line.starts_with("offline ")) {
         server.Kill();
         serverDown = true;
@@ -230,9 +228,6 @@ class FriendMatch {
         const std::string way = rest.substr(rest.find(' ') + 1);
         inflicted.push_back(fmt::format("server stopped as {} ended the turn at {}, left by the {}",
                                         human.nickname, std::stoi(rest), way));
-      } else if (line.starts_with("kept ")) {
-        Record(std::stoi(rest), rest.substr(rest.find(' ') + 1), keptOffline, "was kept as");
-        human.kept.push_back(std::stoi(rest));
       } else if (line.starts_with("told ")) {
         human.told = true;
       } else if (line == "left") {
@@ -290,7 +285,7 @@ class FriendMatch {
     victim.gone = forGood;
     // The server gives its seat to another, who rightly plays the turn that it may not have sent.
     if (forGood) {
-      for (const int kept : victim.kept) keptOffline.erase(kept);
+      for (const int kept : victim.kept) fingerprints.ForgetKept(kept);
     }
     Note(victim.nickname + (forGood ? " gone" : " killed"));
     if (forGood) return;
@@ -311,17 +306,6 @@ class FriendMatch {
       throw std::runtime_error(human.nickname + " left without being told that its turn is kept");
   }
 
-  /// Every device must see the same record at a version, and the turn that one kept offline must be the one
-  /// that the server took.
-  void Record(int at, const std::string& fingerprint, std::map<int, std::string>& into, const char* what) {
-    into.emplace(at, fingerprint);
-    for (const auto* other : {&recorded, &keptOffline}) {
-      const auto seen = other->find(at);
-      if (seen != other->end() && seen->second != fingerprint)
-        throw std::runtime_error(fmt::format("the record of version {} {} another", at, what));
-    }
-  }
-
   void Note(const std::string& what) { inflicted.push_back(fmt::format("{} at {}", what, version)); }
 
   const FriendMatchOptions& options;
@@ -337,8 +321,7 @@ class FriendMatch {
   std::deque<Human> humans;  ///< The owner first.
   /// By the version from which each is due.
   std::multimap<int, Fault> plan;
-  /// Fingerprints of the records by version: as the devices began their turns, and as one kept it offline.
-  std::map<int, std::string> recorded, keptOffline;
+  Fingerprints fingerprints;
   int version = -1;
 };
 
