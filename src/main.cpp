@@ -7,6 +7,7 @@
 #include "engine/audio/SdlSpeakers.h"
 #include "engine/render/Picture.h"
 #include "platform/Assets.h"
+#include "platform/FileLock.h"
 #include "platform/Files.h"
 #include "platform/net/ServerAddress.h"
 #include "scenes/Application.h"
@@ -46,9 +47,19 @@ void Play(GameOptions options, const std::string& windowOption) {
 
   if (options.dataFolder.empty()) options.dataFolder = DataFolderFor(*server);
   std::filesystem::create_directories(options.dataFolder);
+  // Two games on one folder would each write their whole save over the other's, so the second goes before it
+  // writes anything there, the log included.
+  const platform::FileLock folderLock(options.dataFolder / "commonwood.lock");
+  if (folderLock.HeldElsewhere())
+    throw std::runtime_error(
+        fmt::format("another Commonwood is using {}; --data-dir gives a second window a folder of its own",
+                    options.dataFolder.string()));
   // A folder that can't be written is told to the player once the window is up.
   options.logFailure = platform::LogToFile(options.dataFolder / "commonwood.log");
   Log("Commonwood {} starts with the seed {}", COMMONWOOD_VERSION, options.seed);
+  if (!folderLock.Held())
+    LogWarning("Could not lock {}, so a second game on it would go unnoticed: {}",
+               options.dataFolder.string(), folderLock.Failure().message());
 
   Window window("Commonwood", size);
   window.SetIcon(icon.Rasterise(kIconPixels));

@@ -13,6 +13,7 @@
 #include "driver/TemporaryFolder.h"
 #include "platform/Assets.h"
 #include "platform/Desktop.h"
+#include "platform/FileLock.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -103,6 +104,40 @@ TEST(Files, AWriteThatFailsHalfwayIsReportedAndKeepsTheOldFile) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFile(folder / "save"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(FileLock, KeepsOthersOffUntilItsProcessEndsEvenByAKill) {
+  const driver::TemporaryFolder folder;
+  const fs::path file = folder / "lock";
+  int told[2];
+  ASSERT_EQ(pipe(told), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const FileLock lock(file);
+    const char held = lock.Held() ? 'y' : 'n';
+    static_cast<void>(write(told[1], &held, 1));
+    alarm(60);
+    for (;;) pause();
+  }
+  char held = 0;
+  ASSERT_EQ(read(told[0], &held, 1), 1);
+  EXPECT_EQ(held, 'y');
+  EXPECT_TRUE(FileLock(file).HeldElsewhere());
+
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  const FileLock after(file);
+  EXPECT_TRUE(after.Held());
+  EXPECT_TRUE(FileLock(file).HeldElsewhere()) << "a second lock in one process must not share the first";
+
+  // One that can't be had at all is not one that somebody else holds.
+  const FileLock nowhere("/dev/null/lock");
+  EXPECT_FALSE(nowhere.Held());
+  EXPECT_FALSE(nowhere.HeldElsewhere());
+  EXPECT_EQ(nowhere.Failure(), std::errc::not_a_directory);
+  close(told[0]);
+  close(told[1]);
 }
 
 TEST(Settings, SurviveARestartAndNeverOverwriteAnUnreadableFile) {

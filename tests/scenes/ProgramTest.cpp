@@ -75,5 +75,40 @@ TEST_F(ProgramTest, TheRealWindowTakesANicknameAndQuitsQuietly) {
               ::testing::Not(HasSubstr(" failed: ")));
 }
 
+// Two games on one folder would each write their whole save over the other's.
+TEST_F(ProgramTest, ASecondGameOnAFolderInUseIsSentAwayUntilTheFirstEndsEvenByAKill) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  const Outcome outcome = Run(R"sh(
+    data=$XDG_DATA_HOME/commonwood/127.0.0.1_1 options='--window 832x468 --server ws://127.0.0.1:1'
+    up() {
+      for _ in $(seq 600); do
+        [ "$(grep -cs 'The first picture is up' "$data/commonwood.log")" = "$1" ] && return
+        sleep 0.1
+      done
+      false
+    }
+    timeout 200 "$game" --seed 1 $options & first=$!
+    up 1 || exit 3
+    timeout 30 "$game" --seed 2 $options 2>second.err; echo "the second ended with $?"
+    kill -0 $first && echo "the first plays on"
+    kill -9 "$(pgrep -P $first)"; wait $first
+    timeout 200 "$game" --seed 3 $options & third=$!
+    up 2 && echo "the third is up"
+    kill $third; wait $third)sh");
+  EXPECT_THAT(outcome.output, HasSubstr("the second ended with 1\nthe first plays on\n"));
+  EXPECT_THAT(outcome.output, HasSubstr("the third is up\n"));
+
+  const std::filesystem::path data = folder / "commonwood/127.0.0.1_1";
+  const std::string said = platform::ReadFile(folder / "second.err").value_or("");
+  EXPECT_THAT(said, HasSubstr(fmt::format("another Commonwood is using {}", data.string())));
+  EXPECT_THAT(said, HasSubstr("--data-dir"));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+
+  const std::string log = platform::ReadFile(data / "commonwood.log").value_or("");
+  EXPECT_THAT(log, HasSubstr("starts with the seed 1\n"));
+  EXPECT_THAT(log, ::testing::Not(HasSubstr("starts with the seed 2\n")));
+  EXPECT_THAT(log, HasSubstr("starts with the seed 3\n"));
+}
+
 }  // namespace
 }  // namespace commonwood
