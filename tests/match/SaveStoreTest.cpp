@@ -418,8 +418,8 @@ TEST_F(AccountOnDevice, AHandOverThatCantBeReadKeepsEverythingAsideOnce) {
   EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
 }
 
-// The write that records the notice as told fails, on a disk with room for the parts kept aside but not for
-// the save as it was: the notice is told once, however many starts follow a kill.
+// The write that records the notice as told fails, on a disk with room for each part kept aside but not for
+// the save, even emptied of them: the notice is told once, however many starts follow a kill.
 TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsToldOnceThoughAWriteFails) {
   const driver::TemporaryFolder annasDevice;
   Start("", annasDevice.Path(), "Anna");
@@ -430,7 +430,7 @@ TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsToldOnceThoughAWriteFails) {
             std::filesystem::copy_options::overwrite_existing);
   const driver::LogCapture log;
   {
-    const driver::FullDisk roomForThePartsOnly(2'000);
+    const driver::FullDisk roomForThePartsOnly(1'600);
     EXPECT_EQ(Start("x"), own);
     EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
     Kill();
