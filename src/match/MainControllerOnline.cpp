@@ -67,8 +67,9 @@ void MainController::JoinMatch(int id, const std::string& firstSeat) {
 
 void MainController::UploadRecord() {
   // The local player's turn has been kept since they ended it; a bot's, or the first record, is made now.
-  if (online.ended && online.ended->version == version + 1) {
-    online.unconfirmed = *std::exchange(online.ended, std::nullopt);
+  if (std::optional<OnlineMatch::Upload> ended = std::exchange(online.ended, std::nullopt);
+      ended && ended->version == version + 1) {
+    online.unconfirmed = std::move(ended);
     if (online.unconfirmed->turno != currentPlayer)
       LogError("The turn of match {} played out otherwise than it was kept", matchId);
   } else {
