@@ -164,6 +164,8 @@ void Matches::Sweep(Time now) {
   };
   for (const Json& row : waiting(kUnderWay, abandonAfter)) {
     const Match match = Find(row["id"]);
+    // The turn may have come in time and not yet been read: in pieces, or while the server was held up.
+    if (switchboard.IsBehind(match.Awaited())) continue;
     platform::Log("Match {} has waited too long for {}", match.id, match.Awaited());
     Drop(match, match.Awaited(), now);
   }

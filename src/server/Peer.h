@@ -13,6 +13,8 @@ class Peer {
  public:
   /// Never calls back into the service.
   virtual void Send(Frame frame) = 0;
+  /// Something has come on the connection that hasn't been served yet.
+  virtual bool IsBehind() const = 0;
 
   std::string keyHash;
   bool forPush = false;

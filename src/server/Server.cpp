@@ -1,7 +1,9 @@
 #include "server/Server.h"
 
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/compose.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -66,6 +68,67 @@ std::string_view KeyOf(const Upgrade& upgrade) {
   return beast::iequals(value.substr(0, kScheme.size()), kScheme) ? value.substr(kScheme.size()) : "";
 }
 
+/// The socket under the websocket. It tells when all that has come on it has been read and handed on, which
+/// the loop doesn't: a frame that comes in pieces is read between other work, and after the process was held
+/// up, its timers may come due before what arrived meanwhile is read.
+class Socket {
+ public:
+  using executor_type = tcp::socket::executor_type;
+
+  explicit Socket(tcp::socket socket) : socket(std::move(socket)) {}
+
+  executor_type get_executor() { return socket.get_executor(); }
+  tcp::socket& next_layer() { return socket; }
+  const tcp::socket& next_layer() const { return socket; }
+
+  /// Its reader waits for more, and nothing has come.
+  bool IsDrained() const {
+    beast::error_code error;
+    return waiting && (socket.available(error) == 0 || error);
+  }
+
+  /// Needs the socket to be non-blocking. The socket's own may take what has come at once and hand it on
+  /// later; this one is `waiting` only while nothing that it read is on its way up.
+  template <class Buffers, class Token>
+  auto async_read_some(const Buffers& buffers, Token&& token) {
+    enum class Step { First, Posted, Woken };
+    return asio::async_compose<Token, void(beast::error_code, size_t)>(
+        [this, buffers, step = Step::First, size = size_t{0}, result = beast::error_code()](
+            auto& self, beast::error_code error = {}) mutable {
+          if (step == Step::Posted) return self.complete(result, size);
+          if (step == Step::Woken) {
+            waiting = false;
+            if (error) return self.complete(error, 0);
+          }
+          size = socket.read_some(buffers, result);
+          if (result != asio::error::would_block) {
+            if (step == Step::Woken) return self.complete(result, size);
+            // Never told within the call that asked.
+            step = Step::Posted;
+            return asio::post(socket.get_executor(), std::move(self));
+          }
+          step = Step::Woken;
+          waiting = true;
+          socket.async_wait(tcp::socket::wait_read, std::move(self));
+        },
+        token, socket);
+  }
+
+  template <class Buffers, class Token>
+  auto async_write_some(const Buffers& buffers, Token&& token) {
+    return socket.async_write_some(buffers, std::forward<Token>(token));
+  }
+
+ private:
+  tcp::socket socket;
+  bool waiting = false;
+};
+
+template <class Handler>
+void async_teardown(beast::role_type role, Socket& socket, Handler&& handler) {
+  beast::websocket::async_teardown(role, socket.next_layer(), std::forward<Handler>(handler));
+}
+
 class Connection;
 
 /// What the connections share. All of it runs on one thread.
@@ -119,15 +182,18 @@ class Connection final : public Peer, public std::enable_shared_from_this<Connec
     if (outgoing.size() == 1) WriteNext();
   }
 
+  /// Not while it is held back: what it sends then waits as long as it would have anyway.
+  bool IsBehind() const override { return !resting && !frames.next_layer().IsDrained(); }
+
   bool IsOverdue(Clock::time_point now) const { return now - lastHeard > host.settings.idleTimeout; }
 
   void Close() {
     beast::error_code ignored;
-    frames.next_layer().close(ignored);
+    beast::get_lowest_layer(frames).close(ignored);
   }
 
  private:
-  bool IsOpen() const { return frames.next_layer().is_open(); }
+  bool IsOpen() const { return beast::get_lowest_layer(frames).is_open(); }
 
   void SendText(std::string frame) { Send(std::make_shared<const std::string>(std::move(frame))); }
 
@@ -157,14 +223,17 @@ class Connection final : public Peer, public std::enable_shared_from_this<Connec
       buffer.clear();
       if (buffer.capacity() > kLargestIdleBuffer) buffer.shrink_to_fit();
 
+      resting = true;
       if (const auto ahead = Charge(good ? 1 : kRefusalCost); ahead > kBurst) co_await Sleep(ahead - kBurst);
       while (backlog > kBusyBacklog && IsOpen()) co_await Sleep(10ms);
+      resting = false;
     }
   }
 
   awaitable<bool> Accept() {
-    tcp::socket& socket = frames.next_layer();
+    tcp::socket& socket = beast::get_lowest_layer(frames);
     socket.set_option(tcp::no_delay(true));
+    socket.non_blocking(true);
     beast::flat_buffer buffer(16 << 10);
     Upgrade upgrade;
     co_await http::async_read(socket, buffer, upgrade, use_awaitable);
@@ -225,8 +294,10 @@ class Connection final : public Peer, public std::enable_shared_from_this<Connec
   }
 
   Host& host;
-  beast::websocket::stream<tcp::socket, false> frames;
+  beast::websocket::stream<Socket, false> frames;
   bool known = false;
+  /// Slowed down for asking too fast, or for not reading.
+  bool resting = false;
   Clock::time_point lastHeard = Clock::now();
   Clock::time_point paidUntil;
   std::list<Frame> outgoing;

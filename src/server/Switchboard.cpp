@@ -40,6 +40,10 @@ size_t Switchboard::CountConnections(const Peer& ofSameInstallation) const {
 
 bool Switchboard::IsOnline(const std::string& player) { return !PeersOf(player).empty(); }
 
+bool Switchboard::IsBehind(const std::string& player) {
+  return std::ranges::any_of(PeersOf(player), &Peer::IsBehind);
+}
+
 void Switchboard::Send(const std::vector<std::string>& players, const Frame& frame) {
   for (const std::string& player : players) {
     for (Peer* peer : PeersOf(player)) Send(*peer, frame);

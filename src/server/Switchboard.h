@@ -23,6 +23,8 @@ class Switchboard {
   void Remove(Peer& peer);
   size_t CountConnections(const Peer& ofSameInstallation) const;
   bool IsOnline(const std::string& player);
+  /// One of the player's devices has sent something that hasn't been served yet.
+  bool IsBehind(const std::string& player);
 
   void Send(Peer& peer, Frame frame) { held.emplace_back(&peer, std::move(frame)); }
   void Send(const std::vector<std::string>& players, const Frame& frame);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <thread>
 
 #include "driver/ServerProcess.h"
 #include "platform/TestClient.h"
@@ -13,6 +14,7 @@ using namespace testing;
 using platform::Eventually;
 using platform::TestClient;
 using Json = TestClient::Json;
+using namespace std::chrono_literals;
 
 /// A player who owns a match against a bot and, if given, a guest.
 struct Uploader : TestClient {
@@ -164,6 +166,46 @@ TEST(ServerTest, AFloodIsSlowedDownWhileOthersAreServed) {
   TestClient(server.Url(), "other").Register("Other");
   flooder.Poll();
   EXPECT_LT(answers, 1000);
+}
+
+TEST(ServerTest, ATurnThatCameInTimeCountsThoughTheServerReadsItLate) {
+  driver::ServerProcess server({"--abandon-after", "2"});
+  TestClient ann(server.Url(), "ann");
+  const std::string annId = ann.Register("Ann");
+  const std::string bobId = TestClient(server.Url(), "bob").Register("Bob");
+  RawSocket bob(server.Port());
+  ASSERT_TRUE(bob.Enter("bob"));
+  const Json creation = {{"data", "dealt"}, {"turno", bobId}, {"version", "-1"},
+                         {"fecha", ""},     {"owner", annId}, {"ids", annId + ";" + bobId}};
+  const std::string match = ann.Ask("CreateMatch", creation, "NewMatch")["id"].dump();
+  std::vector<Json> announced;
+  ann.On("Match", [&](const Json& sent) { announced.push_back(sent["rows"]); });
+  // As large as a game's record, and so read in pieces.
+  const auto upload = [&](const std::string& turn, int version) {
+    return Json{{"data", fmt::format("{:.<20000}", version)},
+                {"turno", turn},
+                {"version", std::to_string(version)},
+                {"fecha", ""},
+                {"id", match}};
+  };
+
+  // Bob's turn comes in time, to a server that is stopped until after his time is up.
+  server.Pause();
+  bob.Write(RawSocket::Frame("42" + Json::array({"UpdateMatch", upload(annId, 0)}).dump()));
+  std::this_thread::sleep_for(3s);
+  server.Continue();
+  ASSERT_TRUE(bob.Hears("\"Match\""));
+  const Json seats = Json::array({{{"InGameId", annId}}, {{"InGameId", bobId}}});
+  EXPECT_EQ(ann.Ask("CheckBots", {{"id", match}}, "CheckBots")["rows"], seats);
+  ASSERT_THAT(announced, SizeIs(1));
+  EXPECT_EQ(announced[0]["version"], 0);
+  EXPECT_EQ(announced[0]["turno"], annId);
+
+  // One that comes after its time, with the server running, is refused as ever.
+  std::this_thread::sleep_for(3s);
+  EXPECT_EQ(ann.Ask("UpdateMatch", upload(bobId, 1), "Match")["rows"]["version"], -1);
+  EXPECT_THAT(server.Log(), HasSubstr("waited too long for " + annId));
+  EXPECT_THAT(server.Log(), Not(HasSubstr("waited too long for " + bobId)));
 }
 
 TEST(ServerTest, ABadStartIsAFailure) {

@@ -23,6 +23,7 @@ class ServiceFixture : public testing::Test {
       const auto name = platform::wire::DecodeEvent(platform::wire::Classify(*frame).body, 10'000, payload);
       events.emplace_back(name.value(), payload);
     }
+    bool IsBehind() const override { return false; }
 
     /// The payload of the oldest event, which has to have that name.
     Json Take(const std::string& name) {
