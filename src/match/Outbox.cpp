@@ -67,10 +67,8 @@ std::map<int, Outbox::Upload> Outbox::Read() {
     }
   } catch (const std::exception& error) {
     LogError("The turns kept to be sent can't be read: {}", error.what());
-    // Only once it is kept aside may the next turn that is kept replace it.
-    if (!platform::KeepAside(store.file.string() + "." + kTurns, text)) return {};
-    store.Remove(kTurns);
-    turns.clear();
+    SetAside(kTurns, text);
+    return {};
   }
   return turns;
 }
@@ -86,6 +84,11 @@ void Outbox::Write(const std::map<int, Upload>& turns) {
     if (turn.final) stored[std::to_string(match)]["final"] = true;
   }
   store.Add(kTurns, stored.dump());
+}
+
+void Outbox::SetAside(const char* key, const std::string& text) {
+  // Only once it is kept aside may what comes next replace it.
+  if (platform::KeepAside(store.file.string() + "." + key, text)) store.Remove(key);
 }
 
 std::optional<Outbox::Upload> Outbox::Forget(int match) {
@@ -113,9 +116,8 @@ std::vector<Outbox::Notice> Outbox::Untold() {
     }
   } catch (const std::exception& error) {
     LogError("What the player is still to be told can't be read: {}", error.what());
-    if (!platform::KeepAside(store.file.string() + "." + kUntold, text)) return {};
-    store.Remove(kUntold);
-    notices.clear();
+    SetAside(kUntold, text);
+    return {};
   }
   return notices;
 }

@@ -74,6 +74,8 @@ class Outbox {
   std::map<int, Upload> Read();
   void Write(const std::map<int, Upload>& turns);
   void WriteUntold(const std::vector<Notice>& notices);
+  /// What can't be read is kept beside the save file as "Save_1.save.<key>.unreadable", and then goes.
+  void SetAside(const char* key, const std::string& text);
   /// Takes the turn of that match out, written at once.
   std::optional<Upload> Forget(int match);
 

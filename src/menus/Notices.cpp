@@ -41,31 +41,30 @@ void Notices::TurnKept(int match) {
 }
 
 void Notices::TurnNotSent(int match, Told told) {
-  Tell({Kind::TurnNotSent,
-        "Your turn could not be sent in time"_tr,
-        "The match went on without the turn that waited on this device."_tr,
-        "It has been dropped."_tr,
-        match,
-        {std::move(told)}});
+  TellOfTurn({Kind::TurnNotSent, "Your turn could not be sent in time"_tr,
+              "The match went on without the turn that waited on this device."_tr, "It has been dropped."_tr},
+             match, std::move(told));
 }
 
 void Notices::SeatLetGo(int match, Told told) {
-  Tell({Kind::SeatLetGo,
-        "The match went on without you"_tr,
-        "The server waited too long for your turn and let your seat go."_tr,
-        "What you played in that turn doesn't count."_tr,
-        match,
-        {std::move(told)}});
+  TellOfTurn({Kind::SeatLetGo, "The match went on without you"_tr,
+              "The server waited too long for your turn and let your seat go."_tr,
+              "What you played in that turn doesn't count."_tr},
+             match, std::move(told));
 }
 
 void Notices::TurnCounted(int match, bool ended, Told told) {
-  Tell({Kind::TurnCounted,
-        "Your turn counted"_tr,
-        "The server had taken the turn that waited on this device."_tr,
-        ended ? "That turn ended the match."_tr
-              : "Since then it has let your seat go: the match goes on without you."_tr,
-        match,
-        {std::move(told)}});
+  TellOfTurn({Kind::TurnCounted, "Your turn counted"_tr,
+              "The server had taken the turn that waited on this device."_tr,
+              ended ? "That turn ended the match."_tr
+                    : "Since then it has let your seat go: the match goes on without you."_tr},
+             match, std::move(told));
+}
+
+void Notices::TellOfTurn(Notice notice, int match, Told told) {
+  notice.match = match;
+  notice.told.push_back(std::move(told));
+  Tell(std::move(notice));
 }
 
 void Notices::TurnSettled(int match) {

@@ -61,6 +61,7 @@ class Notices : public Component {
   };
 
   void Tell(Notice notice);
+  void TellOfTurn(Notice notice, int match, Told told);
   /// The player has seen the one showing.
   void Seen();
 

@@ -11,9 +11,10 @@ class FileLock {
  public:
   /// Takes the lock without waiting, and makes the file when it is missing.
   explicit FileLock(const std::filesystem::path& file);
+  ~FileLock();
+  /// One lock, one owner.
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
-  ~FileLock();
 
   bool Held() const { return descriptor >= 0; }
   /// Another process, or another FileLock, holds the file.
