@@ -89,6 +89,8 @@ void MainController::ApplyRecord(const MatchData& record) {
   if (!first) LogRiver(river);
   riverPositions = std::move(river.departed);
   game.deck = record.deck;
+  // Cards drawn for a refill come from the deck that the record replaces.
+  game.refill.clear();
   game.discard = record.discard;
 
   lastPlayer = currentPlayer;

@@ -45,6 +45,8 @@ class Game : public Component, public PlayState {
   // Piles, dealing and the river.
 
   CardIds deck, discard;
+  /// The cards that the next refill of the river brings, drawn from the deck already.
+  std::deque<std::string> refill;
   bool ready = true;  ///< False while the river refills.
 
   void Awake() override;
@@ -253,8 +255,6 @@ class Game : public Component, public PlayState {
 
   std::deque<FlyingCard> selectedsRiverIDs;
   bool botPieceIsCommon = false;
-  /// The cards that the next refill brings, drawn already.
-  std::deque<std::string> refill;
 };
 
 /// A card's meaning in the current world.
