@@ -194,7 +194,7 @@ TEST(ServerTest, ATurnThatCameInTimeCountsThoughTheServerReadsItLate) {
   bob.Write(RawSocket::Frame("42" + Json::array({"UpdateMatch", upload(annId, 0)}).dump()));
   std::this_thread::sleep_for(3s);
   server.Continue();
-  ASSERT_TRUE(bob.Hears("\"Match\""));
+  ASSERT_TRUE(bob.Hears("\"Match\"")) << server.Log();
   const Json seats = Json::array({{{"InGameId", annId}}, {{"InGameId", bobId}}});
   EXPECT_EQ(ann.Ask("CheckBots", {{"id", match}}, "CheckBots")["rows"], seats);
   ASSERT_THAT(announced, SizeIs(1));
