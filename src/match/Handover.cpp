@@ -24,7 +24,7 @@ bool Contains(const std::vector<T>& list, const T& value) {
 
 }  // namespace
 
-void Handover::Begin(const std::string& from, bool told) {
+bool Handover::Begin(const std::string& from, bool told) {
   State state = Read();
   if (state.from.empty()) state.from = from;
   for (const Owed owed : {Owed::Notice, Owed::Matches, Owed::Nickname}) {
@@ -33,7 +33,7 @@ void Handover::Begin(const std::string& from, bool told) {
   LogWarning("The saved matches of player {} are to be kept aside: this device plays as another player",
              from);
   Write(state);
-  store.SaveToFile();
+  return store.SaveToFile();
 }
 
 Handover::Outcome Handover::Advance() {

@@ -41,7 +41,8 @@ class Handover {
   /// The save's matches and kept turns are `from`'s, and this device plays as another player from now on.
   /// A player who chose to take over another account has been told already. While a hand-over is under
   /// way, the save's matches stay those of the player that it began with. It is written at once.
-  void Begin(const std::string& from, bool told);
+  /// False when the save could not be written.
+  bool Begin(const std::string& from, bool told);
   /// Keeps aside what is not yet. Once everything is, it all goes from the save together, and the player is
   /// to be told once the save records that. One that can't be read is taken as a hand-over from a player
   /// unknown, whose every slot and kept turn goes aside.

@@ -66,8 +66,7 @@ void MainController::MakeKey() {
   if (!friendId.empty()) {
     const SaveData before = saveController->gameData;
     const std::string previous = friendId;
-    TakePlayerId("");
-    if (!saveController->SaveToFile()) {
+    if (!TakePlayerId("")) {
       LogError(
           "The save can't say that its player is no longer proved: no new key is made, and online play is "
           "off");
@@ -100,20 +99,21 @@ void MainController::AskOwed() {
   if (handover.Owes(Handover::Owed::Nickname)) Server().CheckPlayer("none");
 }
 
-void MainController::TakePlayerId(const std::string& id, bool chosen) {
+bool MainController::TakePlayerId(const std::string& id, bool chosen) {
   // The match and its kept turn stay with the player who plays them, and go aside with the rest after it.
   if (inMultiplayer) {
     LogWarning("This device plays as {} once it has left match {}", id.empty() ? "a new player" : id,
                matchId);
     idAfterMatch = id;
-    return;
+    return true;
   }
   idAfterMatch.reset();
   const std::string previous = std::exchange(friendId, id);
   saveController->Add("playerID", id);
   Handover& handover = saveController->handover;
-  if (!previous.empty() && previous != id) handover.Begin(previous, chosen);
+  const bool begun = previous.empty() || previous == id || handover.Begin(previous, chosen);
   if (handover.UnderWay()) AdvanceHandover();
+  return begun;
 }
 
 void MainController::Start() {

@@ -84,7 +84,8 @@ class MainController : public Component {
   /// player's matches and kept turns, they are handed over (Handover), and the player is told unless they
   /// have `chosen` to take over this id's account. During an online match, it takes effect once the player
   /// has left it.
-  void TakePlayerId(const std::string& id, bool chosen = false);
+  /// False when the hand-over that it begins could not be written.
+  bool TakePlayerId(const std::string& id, bool chosen = false);
   /// Nothing online may mix this player's matches with those of a player whose save this device held before:
   /// false, with a last try to keep them aside, while they are still in the save.
   bool OnlinePlayOpen();

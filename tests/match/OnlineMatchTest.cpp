@@ -385,6 +385,7 @@ TEST_P(LeavingAfterATurn, RightAfterTheClickThatEndsItKeepsTheTurn) {
   const bool window = std::string_view(GetParam()) == "closed window";
   Take();
   game->Step();
+  EXPECT_TRUE(KeptOnDisk().contains(record.ID)) << "a kill now would lose the turn";
   Leave();
   game->Step(2);
   EXPECT_FALSE(Left()) << "it let go of the turn";
