@@ -31,7 +31,7 @@ bool Handover::Begin(const std::string& from, bool told) {
     if ((owed != Owed::Notice || !told) && !Contains(state.owed, owed)) state.owed.push_back(owed);
   }
   LogWarning("The saved matches of player {} are to be kept aside: this device plays as another player",
-             from);
+             state.from);
   Write(state);
   unwritten = !store.SaveToFile();
   return !unwritten;

@@ -325,7 +325,8 @@ TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKep
             std::filesystem::copy_options::overwrite_existing);
   const std::string before = platform::ReadFile(folder / "Save_1.save").value();
 
-  // Room for some of the old player's parts, but not for the save.
+  // Room for some of the old player's parts, but not for the save: while it can't say that they're going,
+  // none goes aside.
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     const driver::FullDisk nearlyFull(2'000);
@@ -344,7 +345,7 @@ TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKep
     game->Run(5);
     EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
     EXPECT_THAT(SlotIds(), testing::Each(-1)) << "another player's matches aren't shown";
-    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, -1, 9));
+    EXPECT_THAT(AsideIds(), testing::Each(-1));
     EXPECT_THAT(Copies(), testing::IsEmpty());
     game.reset();
   }
@@ -419,8 +420,9 @@ TEST_F(AccountOnDevice, AHandOverThatCantBeReadKeepsEverythingAsideOnce) {
   EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
 }
 
-// The write that records the notice as told fails, on a disk with room for each part kept aside but not for
-// the save, even emptied of them: the notice is told once, however many starts follow a kill.
+// The writes fail on a disk with room for each part kept aside but not for the save, even emptied of them:
+// nothing goes aside while the save can't say so, and the notice is told once, however many starts follow a
+// kill.
 TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsToldOnceThoughAWriteFails) {
   const driver::TemporaryFolder annasDevice;
   Start("", annasDevice.Path(), "Anna");
@@ -433,7 +435,7 @@ TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsToldOnceThoughAWriteFails) {
   {
     const driver::FullDisk roomForThePartsOnly(1'600);
     EXPECT_EQ(Start("x"), own);
-    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(AsideIds(), testing::Each(-1));
     Kill();
   }
   for (int start = 0; start < 2; ++start) EXPECT_EQ(Start("x"), own);
