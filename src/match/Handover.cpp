@@ -79,16 +79,17 @@ Handover::Outcome Handover::Advance() {
   // the save says so: a write that fails would have it told again.
   const bool owesNotice = std::erase(state.owed, Owed::Notice) > 0;
   Write(state);
-  std::vector<Outbox::Notice> untold = store.outbox.Untold();
+  const std::vector<Outbox::Notice> untold =
+      owesNotice ? store.outbox.Untold() : std::vector<Outbox::Notice>();
   if (owesNotice) {
-    untold.push_back({Outbox::News::HandedOver, Outbox::kNoMatch});
-    store.outbox.WriteUntold(untold);
+    std::vector<Outbox::Notice> owed = untold;
+    owed.push_back({Outbox::News::HandedOver, Outbox::kNoMatch});
+    store.outbox.WriteUntold(owed);
   }
   outcome.tell = store.SaveToFile() && owesNotice;
   if (owesNotice && !outcome.tell) {
     state.owed.push_back(Owed::Notice);
     Write(state);
-    untold.pop_back();
     store.outbox.WriteUntold(untold);
   }
   return outcome;
