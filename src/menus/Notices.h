@@ -63,6 +63,7 @@ class Notices : public Component {
   };
 
   void Tell(Notice notice);
+  void Tell(Notice notice, Told told);
   void TellOfTurn(Notice notice, int match, Told told);
   /// The player has seen the one showing.
   void Seen();
