@@ -10,7 +10,8 @@
 namespace commonwood {
 namespace {
 
-constexpr const char* kNewsNames[] = {"dropped", "seatLetGo", "countedThenLetGo", "countedAndOver"};
+constexpr const char* kNewsNames[] = {"dropped",        "seatLetGo",  "countedThenLetGo",
+                                      "countedAndOver", "handedOver", "setAside"};
 
 }  // namespace
 
