@@ -163,7 +163,7 @@ class AccountOnDevice : public testing::Test {
     platform::TestClient cleo(server.Url(), "cleo");
     const std::string id = cleo.Register("Cleo");
     const nlohmann::ordered_json match = {
-        {"data", "dealt for " + player}, {"turno", id}, {"version", "0"}, {"fecha", ""}, {"owner", id},
+        {"data", "dealt for " + player}, {"turno", id}, {"version", "-1"}, {"fecha", ""}, {"owner", id},
         {"ids", id + ";" + player}};
     return cleo.Ask("CreateMatch", match, "NewMatch")["id"];
   }
