@@ -258,7 +258,7 @@ TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsIt
   const std::string own = Start("");
   MatchData ours = SampleRecord();
   ours.ID = 42;
-  Server().CreateNewMatch(MsgSender::Serialize(ours), own, 0, {own});
+  Server().CreateNewMatch(MsgSender::Serialize(ours), own, -1, {own});
   game->Run(1);
   EXPECT_THAT(SlotIds(), testing::Each(-1));
   game.reset();
@@ -483,7 +483,7 @@ TEST_F(AccountOnDevice, TheKeysOwnAccountGetsItsMatchesAndKeepsItsNickname) {
   const std::string own = Start("", folder.Path(), "Gus");
   MatchData ours = SampleRecord();
   ours.ID = 42;
-  Server().CreateNewMatch(MsgSender::Serialize(ours), own, 0, {own});
+  Server().CreateNewMatch(MsgSender::Serialize(ours), own, -1, {own});
   game->Run(1);
   game.reset();
   const auto copyAnnasSave = [&] {
