@@ -59,7 +59,7 @@ void Matches::CreateMatch(const Request& request) {
     Require(database.Number(R"(SELECT count(*) FROM participants JOIN matches ON id = match
                                WHERE player = ?1 AND joined = 1 AND owner = ?1)",
                             {owner}) < kMostMatches,
-            "too many matches under way");
+            "too many matches stored");
     id = database.Number(
         "INSERT INTO matches (owner, turn, version, waiting_since) VALUES (?, ?, ?, ?) RETURNING id",
         {owner, request.Text("turno"), request.Integer("version"), Stored(request.time)});
