@@ -1,5 +1,7 @@
 // Bringing the board up to a received record.
 
+#include <limits>
+
 #include "board/PlayerController.h"
 #include "board/cards/OrderCards.h"
 #include "board/tree/FindOnTree.h"
@@ -161,6 +163,8 @@ void MainController::ProcessDataAction(int recordVersion, const std::string& dat
   // the match back or start a second turn.
   if (recordVersion <= lastVersion)
     return Log("Ignored version {}, not above {}", recordVersion, lastVersion);
+  if (recordVersion == std::numeric_limits<int>::max())
+    return LogError("Dropped a match record: no version can follow {}", recordVersion);
   std::optional<MatchData> record = ReadRecord(data);
   if (!record) return;
   if (record->ID != matchId) return Log("Ignored a record of match {}", record->ID);

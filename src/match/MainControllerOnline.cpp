@@ -1,6 +1,8 @@
 // Keeping an online match in step with the server: uploads, the poll, and the answers to both.
 // Any of these messages may be lost, late or doubled. OnlineMatch.h has the idea.
 
+#include <limits>
+
 #include "board/PlayerController.h"
 #include "match/MainController.h"
 #include "match/RecordChanges.h"
@@ -146,6 +148,9 @@ bool MainController::StartDueTurn() {
 void MainController::ProcessDataNodeJsAction(int recordVersion, const std::string& data,
                                              const std::string& sender, const std::string& owner) {
   Log("version: {} turno: {}", recordVersion, sender);
+  // Whoever plays next sends the version after it, and there is none.
+  if (recordVersion == std::numeric_limits<int>::max())
+    return LogError("Dropped a match record: no version can follow {}", recordVersion);
   if (recordVersion >= 0) SettleUnsentTurn(recordVersion, data);
   if (!online.listening || online.over || matchId == -1) return;
   std::optional<MatchData> record = ReadRecord(data);

@@ -1,5 +1,7 @@
 #include "online/WebAnswers.h"
 
+#include <limits>
+
 #include "board/PlayerController.h"
 #include "match/MainController.h"
 #include "online/AndroidClient.h"
@@ -101,7 +103,9 @@ void TakeMatch(const std::string& answer) {
   for (const Texts& row : Rows(Lines(answer), 6)) {
     const std::string &record = row[1], &seat = row[3], &owner = row[5];
     const std::optional<int> version = platform::ParseNumber<int>(row[4]);
-    if (!version || (*version != Hub().version && !Follow(record, seat, *version))) {
+    // No version can come after the largest.
+    if (!version || *version == std::numeric_limits<int>::max() ||
+        (*version != Hub().version && !Follow(record, seat, *version))) {
       LogWarning("Dropped a stored match that can't be followed");
       continue;
     }

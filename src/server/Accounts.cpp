@@ -15,6 +15,8 @@ constexpr const char* kMadeUpNames[] = {"Alder",   "Bramble", "Clover", "Fennel"
                                         "Larkin",  "Linden",  "Maple",  "Marlow", "Olive", "Pip",
                                         "Quillon", "Rowan",   "Sorrel", "Tansy",  "Wren",  "Yarrow"};
 constexpr size_t kNamesOffered = std::size(kMadeUpNames);
+/// Neighbours read for them: any number of players may share a nickname.
+constexpr int64_t kNamesRead = 4 * kNamesOffered;
 
 bool IsAccount(const std::string& platformAccount) {
   return !platformAccount.empty() && platformAccount != "none";
@@ -69,16 +71,21 @@ void Accounts::RemoveAccount(const Request& request) {
 }
 
 void Accounts::GetNames(const Request& request) {
-  // A run of neighbours from a random start costs the same however many players there are.
-  Json rows = database.Rows(
-      R"(SELECT DISTINCT nickname FROM players
-         WHERE rowid >= (SELECT abs(random() % max(1, max(rowid) - ?2 + 1)) FROM players) AND id != ?1 LIMIT ?2)",
-      {request.player, int64_t{kNamesOffered}});
-  for (const char* name : kMadeUpNames) {
-    const Json row = {{"nickname", name}};
+  // A run of neighbours from a random start costs the same however many players there are, and however
+  // many of them share a name.
+  Json rows = Json::array();
+  const auto offer = [&](const Json& row) {
     if (rows.size() < kNamesOffered && std::find(rows.begin(), rows.end(), row) == rows.end())
       rows.push_back(row);
+  };
+  for (const Json& row : database.Rows(
+           R"(SELECT nickname FROM players
+              WHERE rowid >= (SELECT abs(random() % max(1, max(rowid) - ?2 + 1)) FROM players) AND id != ?1
+              LIMIT ?3)",
+           {request.player, int64_t{kNamesOffered}, kNamesRead})) {
+    offer(row);
   }
+  for (const char* name : kMadeUpNames) offer({{"nickname", name}});
   request.AnswerRows("Names", std::move(rows));
 }
 

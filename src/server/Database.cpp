@@ -64,7 +64,9 @@ constexpr const char* kSchema = R"(
     has_last INTEGER NOT NULL DEFAULT 0, -- has shown that it has the match's last record
     PRIMARY KEY (match, player)
   ) WITHOUT ROWID;
-  CREATE INDEX IF NOT EXISTS participants_by_player ON participants (player);
+  -- A player's own matches apart from those that others have named them in, which have no bound.
+  DROP INDEX IF EXISTS participants_by_player;
+  CREATE INDEX IF NOT EXISTS participants_by_state ON participants (player, joined, has_last, match);
 
   -- The last version taken from each player in each match, kept after the player or the match has gone: a
   -- refusal tells a device that kept a turn whether it counted.

@@ -32,10 +32,11 @@ void Friends::GetFriendsPending(const Request& request) {
 }
 
 void Friends::GetFriendsRequest(const Request& request) {
+  // Anyone may ask, and any number of them: the newest come first, the one that a friend has just sent too.
   request.AnswerRows("FriendsRequest", database.Rows(R"(
       SELECT id AS Player, nickname FROM friends AS asked JOIN players ON id = asked.player
       WHERE asked.friend = ?1 AND NOT EXISTS (SELECT 1 FROM friends WHERE player = ?1 AND friend = id)
-      ORDER BY asked.rowid LIMIT ?2)",
+      ORDER BY asked.rowid DESC LIMIT ?2)",
                                                      {request.player, kMostFriends}));
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Far more than a device has slots for, since it gives a match up without telling the server.
+/// Far more than a device has slots for, since it gives a match up without telling the server. A finished
+/// match counts until the last participant has had its end, or it would cost nothing to keep one stored.
 constexpr int64_t kMostMatches = 32;
 /// For so long a guest may still be waiting to hear a new match's id.
 constexpr auto kTimeToJoin = 60s;
@@ -22,6 +23,8 @@ constexpr auto kTimeToAskAgain = 60s;
 /// How long the server remembers the last turn that it took from a player in a match that has gone.
 constexpr auto kTakenKept = std::chrono::hours(24 * 90);
 constexpr size_t kAnnouncementBytesKept = 64 << 20;
+/// A device makes its first record before the match has an id, at this version, and counts on from there.
+constexpr int kFirstVersion = -1;
 
 // The values of matches.finished.
 constexpr int64_t kUnderWay = 0;
@@ -44,6 +47,7 @@ void Matches::CreateMatch(const Request& request) {
   const std::string& owner = request.player;
   const std::vector<std::string> players = request.Ids("ids");
   Require(std::ranges::count(players, owner) > 0, "the owner has no seat");
+  Require(request.Integer("version") == kFirstVersion, "a match begins at its first version");
 
   // A device that missed the answer may ask again.
   std::optional<int64_t> id = database.Number(R"(
@@ -51,10 +55,11 @@ void Matches::CreateMatch(const Request& request) {
       WHERE player = ?1 AND owner = ?1 AND uploads = 0 AND data = ?2)",
                                               {owner, request.Text("data")});
   if (!id) {
+    // Not those that a leaving owner has left to a participant who never joined them.
     Require(database.Number(R"(SELECT count(*) FROM participants JOIN matches ON id = match
-                               WHERE player = ?1 AND owner = ?1 AND NOT finished)",
+                               WHERE player = ?1 AND joined = 1 AND owner = ?1)",
                             {owner}) < kMostMatches,
-            "too many matches under way");
+            "too many matches stored");
     id = database.Number(
         "INSERT INTO matches (owner, turn, version, waiting_since) VALUES (?, ?, ?, ?) RETURNING id",
         {owner, request.Text("turno"), request.Integer("version"), Stored(request.time)});
@@ -85,11 +90,15 @@ void Matches::CreateUserInMatch(const Request& request) {
 
 void Matches::UpdateMatch(const Request& request) {
   Match match = FindForPoll(request);
-  const int version = request.Integer("version");
-  if (match.finished || version <= match.version || request.player != match.Awaited()) {
+  const int64_t version = request.Integer("version");
+  // Each device counts on from the record that it follows: any other version would leave the next player
+  // none to send, or one that their device can't follow.
+  if (match.finished || version != match.version + 1 || request.player != match.Awaited()) {
     // Most likely the repeat of an upload whose echo was lost.
     switchboard.Send(request.peer, Announcement(match));
-    throw Refusal(version <= match.version ? "the version is not new" : "not this player's turn");
+    throw Refusal(version <= match.version       ? "the version is not new"
+                  : version != match.version + 1 ? "the version is not the next"
+                                                 : "not this player's turn");
   }
 
   match.finished = match.uploads > 0 && request.Text("turno") == match.turn;
@@ -133,20 +142,30 @@ void Matches::GetAllMatches(const Request& request) {
 }
 
 Json Matches::RecordsOf(const std::string& player, bool toResume) {
-  // Anyone can name a player in a match, so those that the player has joined come before the limit.
+  // Anyone can name a player in any number of matches, so those that the player has joined or seen the end
+  // of come before the limit, and of the others only the newest are read.
   return database.Rows(R"(
+      WITH theirs AS (
+        SELECT match FROM participants WHERE player = ?1 AND joined = 1
+        UNION ALL
+        SELECT match FROM participants WHERE player = ?1 AND joined = 0 AND has_last = 1
+        UNION ALL
+        SELECT * FROM (SELECT match FROM participants WHERE player = ?1 AND joined = 0 AND has_last = 0
+                       ORDER BY match DESC LIMIT ?3))
       SELECT (SELECT data FROM records WHERE match = id) AS Data, id AS private_id
-      FROM (SELECT id FROM participants JOIN matches ON id = match
-            WHERE player = ? AND (NOT ? OR (joined AND NOT has_last))
-            ORDER BY has_last, joined DESC, finished, id DESC LIMIT ?))",
+      FROM (SELECT id FROM theirs JOIN participants USING (match) JOIN matches ON id = match
+            WHERE player = ?1 AND (NOT ?2 OR (joined AND NOT has_last))
+            ORDER BY has_last, joined DESC, finished, id DESC LIMIT ?3))",
                        {player, toResume, kMostMatches});
 }
 
 void Matches::CameOnline(const std::string& player, Time now) {
+  // Of the newest that the player hasn't joined, however many others name them.
   const auto id = database.Number(R"(
-      SELECT id FROM participants JOIN matches ON id = match
-      WHERE player = ? AND NOT joined AND NOT finished AND waiting_since > ? ORDER BY id DESC LIMIT 1)",
-                                  {player, Stored(now - kTimeToJoin)});
+      SELECT id FROM (SELECT match FROM participants WHERE player = ?1 AND joined = 0 AND has_last = 0
+                      ORDER BY match DESC LIMIT ?3) JOIN matches ON id = match
+      WHERE NOT finished AND waiting_since > ?2 ORDER BY id DESC LIMIT 1)",
+                                  {player, Stored(now - kTimeToJoin), kMostMatches});
   if (id) SendId(Find(*id), player);
 }
 

@@ -87,6 +87,11 @@ class Socket {
     return waiting && (socket.available(error) == 0 || error);
   }
 
+  /// What was read past the upgrade request, which comes before anything still to be read.
+  void Unread(asio::const_buffer bytes) {
+    early.append(static_cast<const char*>(bytes.data()), bytes.size());
+  }
+
   /// Needs the socket to be non-blocking. The socket's own may take what has come at once and hand it on
   /// later; this one is `waiting` only while nothing that it read is on its way up.
   template <class Buffers, class Token>
@@ -100,7 +105,12 @@ class Socket {
             waiting = false;
             if (error) return self.complete(error, 0);
           }
-          size = socket.read_some(buffers, result);
+          if (step == Step::First && !early.empty()) {
+            size = asio::buffer_copy(buffers, asio::buffer(early));
+            early.erase(0, size);
+          } else {
+            size = socket.read_some(buffers, result);
+          }
           if (result != asio::error::would_block) {
             if (step == Step::Woken) return self.complete(result, size);
             // Never told within the call that asked.
@@ -122,6 +132,7 @@ class Socket {
  private:
   tcp::socket socket;
   bool waiting = false;
+  std::string early;
 };
 
 template <class Handler>
@@ -255,6 +266,8 @@ class Connection final : public Peer, public std::enable_shared_from_this<Connec
     frames.read_message_max(kLargestFrame);
     frames.auto_fragment(false);
     co_await frames.async_accept(upgrade, use_awaitable);
+    // A client that doesn't wait for the answer may have sent its first frames with the request.
+    frames.next_layer().Unread(buffer.data());
     co_return true;
   }
 

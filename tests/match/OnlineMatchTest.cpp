@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "SampleRecord.h"
@@ -187,6 +188,19 @@ TEST_F(OnlineMatchTest, StrayAndUnsoundRecordsChangeNothingAndTheNextGoodOneIsTa
   SendParticipants({});
   EXPECT_EQ(Hub().roomId, "anna");
   EXPECT_EQ(Hub().lastVersion, 6);
+}
+
+// Ben's device would have to send the version after it.
+TEST_F(OnlineMatchTest, ARecordAfterWhichNoVersionCanComeIsDroppedAndTheMatchGoesOn) {
+  Follow(5);
+  record.currentPlayer = "ben";
+  Send(std::numeric_limits<int>::max());
+  game->Run(10);
+  EXPECT_EQ(turns, 1);
+  EXPECT_EQ(Hub().lastVersion, 5);
+  EXPECT_TRUE(log.Contains("no version can follow"));
+  Follow(6);
+  EXPECT_TRUE(Hub().activePlayer);
 }
 
 TEST_F(OnlineMatchTest, TurnStartsOnceHoweverTheAnswersCross) {

@@ -164,7 +164,7 @@ class AccountOnDevice : public testing::Test {
     platform::TestClient cleo(server.Url(), "cleo");
     const std::string id = cleo.Register("Cleo");
     const nlohmann::ordered_json match = {
-        {"data", "dealt for " + player}, {"turno", id}, {"version", "0"}, {"fecha", ""}, {"owner", id},
+        {"data", "dealt for " + player}, {"turno", id}, {"version", "-1"}, {"fecha", ""}, {"owner", id},
         {"ids", id + ";" + player}};
     return cleo.Ask("CreateMatch", match, "NewMatch")["id"];
   }
@@ -259,7 +259,7 @@ TEST_F(AccountOnDevice, AnotherPlayersSaveIsKeptAsideAndTheKeysOwnAccountListsIt
   const std::string own = Start("");
   MatchData ours = SampleRecord();
   ours.ID = 42;
-  Server().CreateNewMatch(MsgSender::Serialize(ours), own, 0, {own});
+  Server().CreateNewMatch(MsgSender::Serialize(ours), own, -1, {own});
   game->Run(1);
   EXPECT_THAT(SlotIds(), testing::Each(-1));
   game.reset();
@@ -486,7 +486,7 @@ TEST_F(AccountOnDevice, TheKeysOwnAccountGetsItsMatchesAndKeepsItsNickname) {
   const std::string own = Start("", folder.Path(), "Gus");
   MatchData ours = SampleRecord();
   ours.ID = 42;
-  Server().CreateNewMatch(MsgSender::Serialize(ours), own, 0, {own});
+  Server().CreateNewMatch(MsgSender::Serialize(ours), own, -1, {own});
   game->Run(1);
   game.reset();
   const auto copyAnnasSave = [&] {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board/PlayerController.h"
 #include "driver/GameDriver.h"
 #include "driver/RecordMismatch.h"
@@ -112,6 +114,7 @@ TEST_F(PeerMessages, OnlyANewerRecordOfThisMatchThatGivesTheTurnToItsSenderIsFol
       {"stale", "robin", 2, followed},
       {"of another match", "robin", 9, foreign},
       {"naming another seat than its sender", "robin", 9, toTheBot},
+      {"after which no version can come", "robin", std::numeric_limits<int>::max(), followed},
   };
   for (const auto& [why, sender, version, sent] : ignored) {
     SCOPED_TRACE(why);

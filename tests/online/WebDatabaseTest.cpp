@@ -171,7 +171,8 @@ TEST_F(WebDatabase, ANewerRecordIsFollowedAndLeaversBecomeBots) {
 
   hub.version = 3;
   read({"3\n"});
-  read({"4\n", "5;short\n5;{broken;today;ME;4;\n" + stored("ME", "four", "")});
+  read({"4\n",
+        "5;short\n5;{broken;today;ME;4;\n" + stored("ME", "four", "") + stored("ME", "2147483647", "")});
   EXPECT_EQ(service.targets.back(), "/BD/TEST/Read/MatchGames.php?private_id=5");
   EXPECT_EQ(hub.version, 3);
 

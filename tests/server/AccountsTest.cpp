@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "platform/Files.h"
 #include "server/ServiceFixture.h"
 
@@ -98,6 +100,34 @@ TEST_F(AccountsTest, NamesAreOtherPlayersAndThenMadeUpOnes) {
   const auto names = Column(Ask(ann, "GetNames", {{"player", ann.id}}, "Names")["rows"], "nickname");
   EXPECT_THAT(names, AllOf(IsSupersetOf({"Bob", "Cyd"}), Not(Contains("Ann")), Contains("Hazel").Times(1)));
   EXPECT_GT(names.size(), 10u);
+}
+
+TEST_F(AccountsTest, NamesCostTheSameHoweverManyPlayersShareOne) {
+  {
+    SQLite::Database many((folder / "test.db").string(), SQLite::OPEN_READWRITE);
+    many.exec(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000)
+                 INSERT INTO players (id, nickname) SELECT 'SAME' || i, 'Same' FROM n)");
+  }
+  // Each from its own random place.
+  std::chrono::steady_clock::duration spent{};
+  for (int i = 0; i < 10; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(service->Serve(ann, Json::array({"GetNames", {{"player", ann.id}}}).dump(), now));
+    spent += std::chrono::steady_clock::now() - start;
+    service->Commit();
+    const auto names = Column(ann.Take("Names")["rows"], "nickname");
+    EXPECT_THAT(names, AllOf(SizeIs(18), Not(Contains("Ann")))) << "made-up names fill the rest";
+  }
+  EXPECT_LT(spent, std::chrono::milliseconds(20));
+}
+
+// Throwaway accounts can ask anyone, as many as they like.
+TEST_F(AccountsTest, AFriendsRequestIsSeenAfterAnyNumberOfOthers) {
+  for (int i = 0; i < 210; ++i) Add(Player(fmt::format("Stranger {}", i)), bob.id);
+  Add(cyd, bob.id);
+  const auto asking = Column(List(bob, "FriendsRequest"), "Player");
+  EXPECT_THAT(asking, Contains(cyd.id));
+  EXPECT_THAT(asking, SizeIs(200));
 }
 
 TEST_F(AccountsTest, TwoOppositeRequestsMakeAFriendshipThatEitherCanEnd) {

@@ -1,5 +1,7 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
 
 #include "server/ServiceFixture.h"
@@ -83,6 +85,24 @@ TEST_F(MatchesTest, OnlyANewerVersionFromTheAwaitedDeviceIsTaken) {
   EXPECT_EQ(Ask(ann, "UpdateMatch", Update(ann.id, 3), "Match")["rows"]["version"], 3)
       << "a repeat gets its echo";
   EXPECT_THAT(bob.events, IsEmpty());
+}
+
+// A version out of step would leave the others no next one to send, or none that their devices follow.
+TEST_F(MatchesTest, AnUploadIsTheMatchsNextVersionAndAMatchBeginsAtTheFirst) {
+  for (const int version : {2, INT_MAX, INT_MIN}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ(Ask(ann, "UpdateMatch", Update(bob.id, version), "Match")["rows"]["version"], 0);
+  }
+  EXPECT_TRUE(Upload(ann, bob.id, 1));
+  EXPECT_TRUE(Upload(bob, cyd.id, 2)) << "the next player can go on";
+
+  for (const char* version : {"2147483647", "0", "-2"}) {
+    SCOPED_TRACE(version);
+    Json creation = Creation(std::string("out of step at ") + version);
+    creation["version"] = version;
+    EXPECT_FALSE(Tell(ann, "CreateMatch", creation));
+    EXPECT_THAT(ann.events, IsEmpty());
+  }
 }
 
 TEST_F(MatchesTest, AnOutsiderIsAnsweredAndLearnsNothing) {
@@ -205,6 +225,75 @@ TEST_F(MatchesTest, APlayerCanNeitherFillTheServerNorCrowdOutAnothersMatch) {
   while (made < 1000 && Tell(ann, "CreateMatch", Creation(std::to_string(made)))) ++made;
   EXPECT_LT(made, 100);
   EXPECT_EQ(Ask(bob, "GetAllMatches", {{"id", bob.id}}, "Matches")["rows"]["data"]["private_id"].dump(), id);
+}
+
+// A second upload that keeps the turn ends a match at once, and it stays until Bob has had its end.
+TEST_F(MatchesTest, MatchesThatEndedStillCountAgainstTheirOwner) {
+  int made = 0;
+  for (; made < 100 && Tell(ann, "CreateMatch", Creation("ended " + std::to_string(made))); ++made) {
+    id = ann.Take("NewMatch")["id"].dump();
+    ASSERT_TRUE(Upload(ann, ann.id, 0));
+    ASSERT_TRUE(Upload(ann, ann.id, 1));
+  }
+  EXPECT_LT(made, 100);
+
+  // What a leaving owner leaves to those who never joined doesn't count against them.
+  Tell(ann, "RemoveAccount", {{"friend", ann.id}, {"player", ""}});
+  EXPECT_TRUE(Tell(bob, "CreateMatch",
+                   {{"data", "Bob's own"},
+                    {"turno", bob.id},
+                    {"version", "-1"},
+                    {"fecha", ""},
+                    {"owner", bob.id},
+                    {"ids", bob.id + ";" + cyd.id}}));
+}
+
+// Bob has joined the fixture's match; throwaway owners name him in a hundred thousand others.
+TEST_F(MatchesTest, WhatOthersNameAPlayerInCostsHisRequestsNothing) {
+  Get(bob);
+  {
+    SQLite::Database attacker((folder / "test.db").string(), SQLite::OPEN_READWRITE);
+    attacker.exec(fmt::format(R"(
+        BEGIN;
+        INSERT INTO players (id, nickname) VALUES ('THROWAWAY', 'Throwaway');
+        WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 101000)
+        INSERT INTO matches (id, owner, turn, version, uploads, finished, waiting_since)
+          SELECT i, 'THROWAWAY', 'THROWAWAY', 1, 2, i % 2, {0} FROM n;
+        INSERT INTO records SELECT id, 'spam' FROM matches WHERE id >= 1000;
+        INSERT INTO participants SELECT id, '{1}', 0, 0, 0 FROM matches WHERE id >= 1000;
+        INSERT INTO participants SELECT id, 'THROWAWAY', 1, 1, 0 FROM matches WHERE id >= 1000;
+        COMMIT;)",
+                              now.time_since_epoch().count(), bob.id));
+  }
+  const auto fastest = [&](const char* request, const Json& payload, const char* answer) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+      // Not the commit, which waits for the disk.
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_TRUE(service->Serve(bob, Json::array({request, payload}).dump(), now));
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+      service->Commit();
+      EXPECT_EQ(bob.events.back().first, answer);
+      bob.events.clear();
+    }
+    return best;
+  };
+  EXPECT_LT(fastest("GetAllMatches", {{"id", bob.id}}, "MatchesEnd"), 5ms);
+  EXPECT_LT(fastest("Load", {{"friend", bob.id}, {"player", ""}}, "Loaded"), 5ms);
+  auto connecting = std::chrono::steady_clock::duration::max();
+  for (int i = 0; i < 3; ++i) {
+    Device& tablet = devices.emplace_back();
+    tablet.keyHash = Hash("Bob");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(service->Connect(tablet, now));
+    connecting = std::min(connecting, std::chrono::steady_clock::now() - start);
+    service->Commit();
+  }
+  EXPECT_LT(connecting, 5ms) << "it looks for a match to tell him of";
+  bob.events.clear();
+
+  const Json listed = Ask(bob, "GetAllMatches", {{"id", bob.id}}, "Matches")["rows"]["data"];
+  EXPECT_EQ(listed["private_id"].dump(), id) << "his own match comes first";
 }
 
 }  // namespace

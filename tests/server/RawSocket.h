@@ -29,12 +29,13 @@ class RawSocket {
 
   void Write(std::string_view bytes) { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
-  void Upgrade(const std::string& key) {
+  /// With `then` in the same write, as a client that doesn't wait for the answer sends it.
+  void Upgrade(const std::string& key, const std::string& then = "") {
     Write(
         "GET /socket.io/?EIO=3&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
         "Connection: Upgrade\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: "
         "AAAAAAAAAAAAAAAAAAAAAA==\r\n" +
-        (key.empty() ? "" : "Authorization: Bearer " + key + "\r\n") + "\r\n");
+        (key.empty() ? "" : "Authorization: Bearer " + key + "\r\n") + "\r\n" + then);
   }
 
   /// Upgrades, and waits for the greeting.

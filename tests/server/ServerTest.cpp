@@ -95,6 +95,16 @@ TEST(ServerTest, AConnectionNeedsAKeyAndTheRightProtocol) {
   EXPECT_THAT(server.Log(), Not(HasSubstr("the-same-key")));
 }
 
+TEST(ServerTest, FramesSentWithTheUpgradeAreRead) {
+  const driver::ServerProcess server({"--idle-timeout", "2"});
+  RawSocket eager(server.Port());
+  eager.Upgrade("eager", RawSocket::Frame(R"(42["GetNames",{"player":""}])") +
+                             RawSocket::Frame(R"(42["GetInvitations",{"id":""}])"));
+  EXPECT_TRUE(eager.Hears("Connected"));
+  EXPECT_TRUE(eager.Hears("Names"));
+  EXPECT_TRUE(eager.Hears("Invitations"));
+}
+
 TEST(ServerTest, BadFramesHarmNobodyElse) {
   driver::ServerProcess server;
   TestClient bystander(server.Url(), "bystander");

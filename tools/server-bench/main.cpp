@@ -142,7 +142,7 @@ class Benchmark {
     co_await guest.Register(port, fmt::format("guest-{}", number));
     const std::string creation = wire::EncodeEvent("CreateMatch", {{"data", record},
                                                                    {"turno", owner.id},
-                                                                   {"version", "0"},
+                                                                   {"version", "-1"},
                                                                    {"fecha", ""},
                                                                    {"owner", owner.id},
                                                                    {"ids", guest.id + ";" + owner.id}});
@@ -160,7 +160,7 @@ class Benchmark {
       co_await WaitUntil(next);
       co_await Timed(polls, device, checkBots, "CheckBots");
       const int version = VersionIn(co_await Timed(polls, device, getMatch, "Match"));
-      if (version % 2 != seat || ++pollsInTurn % kPollsInATurn != 0) continue;
+      if ((version + 1) % 2 != seat || ++pollsInTurn % kPollsInATurn != 0) continue;
 
       const std::string upload = wire::EncodeEvent(
           "UpdateMatch",

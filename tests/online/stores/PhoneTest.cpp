@@ -128,11 +128,11 @@ TEST(PhoneTransports, WithoutARoomUploadRecordsAndPollTheServer) {
 
     hub.SendAction(ToGameAction(hub.friendId));
     EXPECT_EQ(hub.version, -1);
-    hub.SendAction(GameDataAction(hub.friendId, 3, "played"));
-    EXPECT_EQ(hub.version, 3);
+    hub.SendAction(GameDataAction(hub.friendId, 0, "played"));
+    EXPECT_EQ(hub.version, 0);
     const Json stored = next("Match")["rows"];
     EXPECT_EQ(stored,
-              Json({{"version", 3}, {"Data", "played"}, {"turno", hub.friendId}, {"Owner", hub.friendId}}));
+              Json({{"version", 0}, {"Data", "played"}, {"turno", hub.friendId}, {"Owner", hub.friendId}}));
 
     const driver::LogCapture log;
     hub.activePlayer = true;
