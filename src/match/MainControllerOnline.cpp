@@ -74,7 +74,7 @@ void MainController::UploadRecord() {
       LogError("The turn of match {} played out otherwise than it was kept", matchId);
   } else {
     online.unconfirmed = {MsgSender::Serialize(*GenerateGameData()), currentPlayer, version + 1,
-                          MatchIsOver()};
+                          MatchIsOver(), /*forBot=*/true};
     // Kept before it goes: a device that is left without a connection, or killed, sends it when it can.
     saveController->outbox.Keep(matchId, *online.unconfirmed);
   }
@@ -193,7 +193,10 @@ void MainController::MatchRefused(int match, const std::string& player, std::opt
   const bool waited = online.unconfirmed && !online.turnTaken;
   const Outbox::Outcome outcome = saveController->outbox.Refused(
       matchId, taken, waited ? Outbox::News::Dropped : Outbox::News::SeatLetGo);
-  Settled(matchId, outcome.news ? outcome : Outbox::Outcome{.news = Outbox::News::SeatLetGo});
+  // With nothing kept, the seat went over the turn that is being played here, or awaited from elsewhere.
+  const bool botsTurn = ImOwner() && playerController && playerController->GetCurrentPlayer().IsBot();
+  const Outbox::News news = botsTurn ? Outbox::News::SeatLetGoOverABot : Outbox::News::SeatLetGo;
+  Settled(matchId, outcome.news ? outcome : Outbox::Outcome{.news = news});
   BackToMainmenu(false);
 }
 
