@@ -193,8 +193,10 @@ void MainController::MatchRefused(int match, const std::string& player, std::opt
   const bool waited = online.unconfirmed && !online.turnTaken;
   const Outbox::Outcome outcome = saveController->outbox.Refused(
       matchId, taken, waited ? Outbox::News::Dropped : Outbox::News::SeatLetGo);
-  // With nothing kept, the seat went over the turn that is being played here, or awaited from elsewhere.
-  const bool botsTurn = ImOwner() && playerController && playerController->GetCurrentPlayer().IsBot();
+  // With nothing kept, the server waited for the turn of the seat named last: a bot's is this device's to
+  // play.
+  const Player* seat = playerController ? playerController->GetSeat(currentPlayer).get() : nullptr;
+  const bool botsTurn = ImOwner() && seat && seat->IsBot();
   const Outbox::News news = botsTurn ? Outbox::News::SeatLetGoOverABot : Outbox::News::SeatLetGo;
   Settled(matchId, outcome.news ? outcome : Outbox::Outcome{.news = news});
   BackToMainmenu(false);
