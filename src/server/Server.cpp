@@ -349,13 +349,17 @@ awaitable<void> Listen(Host& host, tcp::acceptor& acceptor) {
 awaitable<void> Sweep(Host& host) {
   for (Clock::time_point last = Clock::now(); !host.stopping; co_await Sleep(kSweepInterval)) {
     const Clock::time_point now = Clock::now();
-    if (now - std::exchange(last, now) > kHeldUp) host.service.Resume();
-    for (Connection* connection : host.connections) {
-      if (connection->IsStalled(now)) {
-        platform::LogWarning("Dropped a client that doesn't read what it is sent");
-        connection->Close();
-      } else if (connection->IsOverdue(now)) {
-        connection->Close();
+    if (now - std::exchange(last, now) > kHeldUp) {
+      // What came and went meanwhile is handled before any connection is judged.
+      host.service.Resume();
+    } else {
+      for (Connection* connection : host.connections) {
+        if (connection->IsStalled(now)) {
+          platform::LogWarning("Dropped a client that doesn't read what it is sent");
+          connection->Close();
+        } else if (connection->IsOverdue(now)) {
+          connection->Close();
+        }
       }
     }
     host.service.Sweep(Now());
