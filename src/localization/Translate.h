@@ -28,10 +28,10 @@ class Translate : public Component {
   void Start() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
-
- private:
+  /// Written at once, so that no kill loses a choice.
   void StoreLanguage() const;
 
+ private:
   LanguageTable mHasTable;
 };
 

@@ -26,18 +26,22 @@ bool Contains(const std::vector<T>& list, const T& value) {
 
 bool Handover::Begin(const std::string& from, bool told) {
   State state = Read();
-  if (state.from.empty()) state.from = from;
+  if (state.from.empty()) state.from = from.empty() ? kUnknown : from;
   for (const Owed owed : {Owed::Notice, Owed::Matches, Owed::Nickname}) {
     if ((owed != Owed::Notice || !told) && !Contains(state.owed, owed)) state.owed.push_back(owed);
   }
   LogWarning("The saved matches of player {} are to be kept aside: this device plays as another player",
-             from);
+             state.from);
   Write(state);
-  return store.SaveToFile();
+  unwritten = !store.SaveToFile();
+  return !unwritten;
 }
 
 Handover::Outcome Handover::Advance() {
   if (!UnderWay()) return {};
+  // Nothing goes aside, and nothing is told, while the save on the disk still names the old player as its
+  // own: a kill would have it all handed over, and told, again.
+  if (unwritten && (unwritten = !store.SaveToFile())) return {.done = false};
   // What a later version wrote, or a damaged one: whose slots and turns the save holds is not known, so they
   // all go aside, as for a lost key.
   if (!Parse()) {
@@ -71,15 +75,32 @@ Handover::Outcome Handover::Advance() {
     state.from.clear();
     state.aside.clear();
   }
-  // Told only once the save says that it has been: a write that fails would have it told again.
+  // The notice is owed from the write that empties the save until the player has seen it. Told only once
+  // the save says so: a write that fails would have it told again.
   const bool owesNotice = std::erase(state.owed, Owed::Notice) > 0;
   Write(state);
+  const std::vector<Outbox::Notice> untold =
+      owesNotice ? store.outbox.Untold() : std::vector<Outbox::Notice>();
+  if (owesNotice) {
+    std::vector<Outbox::Notice> owed = untold;
+    owed.push_back({Outbox::News::HandedOver, Outbox::kNoMatch});
+    store.outbox.WriteUntold(owed);
+  }
   outcome.tell = store.SaveToFile() && owesNotice;
   if (owesNotice && !outcome.tell) {
     state.owed.push_back(Owed::Notice);
     Write(state);
+    store.outbox.WriteUntold(untold);
   }
   return outcome;
+}
+
+void Handover::OweAccount() {
+  State state = Read();
+  for (const Owed owed : {Owed::Matches, Owed::Nickname}) {
+    if (!Contains(state.owed, owed)) state.owed.push_back(owed);
+  }
+  Write(state);
 }
 
 bool Handover::Pending() const { return !Read().from.empty(); }

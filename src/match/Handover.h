@@ -38,15 +38,22 @@ class Handover {
 
   explicit Handover(SaveController& store) : store(store) {}
 
-  /// The save's matches and kept turns are `from`'s, and this device plays as another player from now on.
-  /// A player who chose to take over another account has been told already. While a hand-over is under
-  /// way, the save's matches stay those of the player that it began with. It is written at once.
-  /// False when the save could not be written.
+  /// The save's matches and kept turns are `from`'s (empty: a player unknown's), and this device plays as
+  /// another player from now on. A player who chose to take over another account has been told already.
+  /// While a hand-over is under way, the save's matches stay those of the player that it began with. It is
+  /// written at once. False when the save could not be written: then nothing advances until it is.
   bool Begin(const std::string& from, bool told);
-  /// Keeps aside what is not yet. Once everything is, it all goes from the save together, and the player is
-  /// to be told once the save records that. One that can't be read is taken as a hand-over from a player
-  /// unknown, whose every slot and kept turn goes aside.
+  /// Keeps aside what is not yet. Once everything is, it all goes from the save together, in the same write
+  /// as the notice that the player is owed (Outbox::News::HandedOver), which is told once that write is
+  /// done. One that can't be read is taken as a hand-over from a player unknown, whose every slot and kept
+  /// turn goes aside.
   Outcome Advance();
+  /// The save file couldn't be read, and went aside whole: the account that the key proves is owed its
+  /// matches and nickname.
+  void OweAccount();
+
+  /// The save holds matches or kept turns, whoever's they are.
+  bool Holds() const { return !Parts().empty(); }
 
   /// The save holds another player's matches or kept turns, which couldn't be kept aside yet.
   bool Pending() const;
@@ -76,6 +83,8 @@ class Handover {
   std::vector<Part> Parts() const;
 
   SaveController& store;
+  /// The write that began the hand-over failed, and none has succeeded since.
+  bool unwritten = false;
 };
 
 }  // namespace commonwood

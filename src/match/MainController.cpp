@@ -50,8 +50,16 @@ void MainController::Awake() {
   if (!saveController) saveController = Self().Add<SaveController>();
   saveController->Init();
   friendId = saveController->Text("playerID");
+  Handover& handover = saveController->handover;
+  // Matches and kept turns beside no player's id are nobody's that a key can prove: they go aside, as for a
+  // lost key.
+  if (friendId.empty() && !handover.Pending() && handover.Holds()) handover.Begin("", /*told=*/false);
+  if (saveController->SetAsideAtStart()) {
+    handover.OweAccount();
+    saveController->outbox.Owe({Outbox::News::SetAside, Outbox::kNoMatch});
+  }
   // A hand-over that the last run left unfinished goes on.
-  if (saveController->handover.UnderWay()) AdvanceHandover();
+  if (handover.UnderWay()) AdvanceHandover();
   if (makeKey) MakeKey();
   if (test) return;
 
@@ -83,7 +91,7 @@ bool MainController::AdvanceHandover() {
   for (const int match : outcome.turnsKeptAside) {
     if (notices) notices->TurnSettled(match);
   }
-  if (outcome.tell && notices) notices->NewPlayer();
+  if (outcome.tell) Show({Outbox::News::HandedOver, Outbox::kNoMatch});
   if (outcome.done) AskOwed();
   return outcome.done;
 }
@@ -112,7 +120,7 @@ bool MainController::TakePlayerId(const std::string& id, bool chosen) {
   saveController->Add("playerID", id);
   Handover& handover = saveController->handover;
   const bool begun = previous.empty() || previous == id || handover.Begin(previous, chosen);
-  if (handover.UnderWay()) AdvanceHandover();
+  if (begun && handover.UnderWay()) AdvanceHandover();
   return begun;
 }
 

@@ -99,6 +99,8 @@ void MainController::Show(const Outbox::Notice& notice) {
       return notices->TurnCounted(notice.match, /*ended=*/false, std::move(told));
     case Outbox::News::CountedAndOver:
       return notices->TurnCounted(notice.match, /*ended=*/true, std::move(told));
+    case Outbox::News::HandedOver: return notices->NewPlayer(std::move(told));
+    case Outbox::News::SetAside: return notices->SaveSetAside(std::move(told));
   }
 }
 

@@ -10,8 +10,8 @@
 namespace commonwood {
 namespace {
 
-constexpr const char* kNewsNames[] = {"dropped", "seatLetGo", "countedThenLetGo", "countedAndOver",
-                                      "seatLetGoOverABot"};
+constexpr const char* kNewsNames[] = {"dropped",           "seatLetGo",  "countedThenLetGo", "countedAndOver",
+                                      "seatLetGoOverABot", "handedOver", "setAside"};
 
 }  // namespace
 

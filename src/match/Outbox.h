@@ -12,9 +12,9 @@ namespace commonwood {
 class SaveController;
 
 /// The turns that the player has ended and the server has not settled yet, one a match, and what the player
-/// is still to be told of them. A turn is kept in the save from the click that ends it until an answer of the
-/// server settles it; a notice, until it has been shown. So neither a quit, a close nor a kill loses a turn,
-/// or what the player is to hear of it.
+/// is still to be told of them, or of the save itself. A turn is kept in the save from the click that ends it
+/// until an answer of the server settles it; a notice, until it has been shown. So neither a quit, a close
+/// nor a kill loses a turn, or what the player is to hear of it.
 ///
 /// The server settles a turn with a record of its match at its version or later, which holds the turn or
 /// another seat's play in its place, or with a refusal, which says the last version that it took from this
@@ -34,7 +34,11 @@ class Outbox {
     CountedAndOver,    ///< The server took it, and it ended the match.
     /// The server let the seat go while it waited for a turn that this device plays for a bot.
     SeatLetGoOverABot,
+    // Of no turn: their match is kNoMatch.
+    HandedOver,  ///< The save's matches and kept turns, another player's, are kept aside.
+    SetAside,    ///< The save file couldn't be read, and is kept aside.
   };
+  static constexpr int kNoMatch = -1;
   struct Notice {
     News news;
     int match;

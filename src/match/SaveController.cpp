@@ -24,6 +24,7 @@ bool SaveController::LoadFromFile() {
   } catch (const CodecError& error) {
     LogError("The save file can't be read: {}", error.what());
     unreadFileInTheWay = !platform::SetAside(file);
+    setAsideAtStart = !unreadFileInTheWay;
     return false;
   }
 }

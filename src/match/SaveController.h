@@ -23,6 +23,8 @@ class SaveController : public Component {
 
   /// A file that can't be read is set aside, so that no later save destroys it.
   bool LoadFromFile();
+  /// The file that this run found couldn't be read, and is set aside.
+  bool SetAsideAtStart() const { return setAsideAtStart; }
   /// False when the write fails, and while the player has no id: nothing is written until then, unless the
   /// save is being handed over to another player, which must outlive a restart.
   bool SaveToFile();
@@ -70,6 +72,7 @@ class SaveController : public Component {
 
   std::filesystem::path file;
   bool unreadFileInTheWay = false;
+  bool setAsideAtStart = false;
 };
 
 }  // namespace commonwood

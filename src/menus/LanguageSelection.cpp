@@ -16,6 +16,7 @@ void LanguageSelection::OnEnable() {
 void LanguageSelection::Choose(std::size_t position) {
   pos = position % languages.size();
   Translate::instance->language = Translate::NormalizeLenguage(languages[pos].lang);
+  Translate::instance->StoreLanguage();
   Show();
 }
 

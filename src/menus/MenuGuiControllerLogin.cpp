@@ -25,6 +25,10 @@ Routine MenuGuiController::WaitPlatform(bool local) {
   if (!Server().connected()) {
     ShowLoginPanel(local ? menu : newPlayer);
     co_await WaitingConnected();
+  } else if ((account.empty() || account == "none") && nickname.empty() && !Hub().friendId.empty()) {
+    // The key proves an account whose nickname this device has lost: the server tells it, not the player.
+    Server().CheckPlayer("none");
+    co_await WaitForAccount();
   } else if (account.empty() || account == "none") {
     Hub().AddLog("no Token");
     ShowLoginPanel(local ? menu : newPlayer);

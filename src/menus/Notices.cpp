@@ -28,10 +28,18 @@ void Notices::CannotSave(std::error_code cause) {
         "You can play on, but your settings and saved matches won't be kept on this device."_tr});
 }
 
-void Notices::NewPlayer() {
+void Notices::NewPlayer(Told told) {
   Tell({Kind::NewPlayer, "Playing as another player"_tr,
         "This device can no longer prove the account that its save names."_tr,
-        "That account’s saved matches are kept aside, and you play as another player now."_tr});
+        "That account’s saved matches are kept aside, and you play as another player now."_tr},
+       std::move(told));
+}
+
+void Notices::SaveSetAside(Told told) {
+  Tell({Kind::SaveSetAside, "Your save could not be read"_tr,
+        "The save file on this device is damaged: it is kept aside as it was."_tr,
+        "Your nickname and the matches that the server keeps for you come back from it."_tr},
+       std::move(told));
 }
 
 void Notices::TurnKept(int match) {
@@ -66,6 +74,10 @@ void Notices::TurnCounted(int match, bool ended, Told told) {
 
 void Notices::TellOfTurn(Notice notice, int match, Told told) {
   notice.match = match;
+  Tell(std::move(notice), std::move(told));
+}
+
+void Notices::Tell(Notice notice, Told told) {
   notice.told.push_back(std::move(told));
   Tell(std::move(notice));
 }

@@ -20,7 +20,7 @@ namespace commonwood {
 /// once a run. `told` hears when the player has seen one: its button pressed, or a second on the screen.
 class Notices : public Component {
  public:
-  enum class Kind { CannotSave, NewPlayer, TurnKept, TurnNotSent, SeatLetGo, TurnCounted };
+  enum class Kind { CannotSave, NewPlayer, TurnKept, TurnNotSent, SeatLetGo, TurnCounted, SaveSetAside };
   using Told = std::function<void()>;
 
   Link<Object> sheet;
@@ -31,7 +31,9 @@ class Notices : public Component {
   /// Nothing can be kept, for that cause: the first write that fails tells it.
   void CannotSave(std::error_code cause);
   /// This device can't prove the player that its save names, and plays as another.
-  void NewPlayer();
+  void NewPlayer(Told told = {});
+  /// The save file couldn't be read, and is kept aside.
+  void SaveSetAside(Told told = {});
   /// A turn that the server couldn't take before the player left waits on this device, for that match.
   void TurnKept(int match);
   /// A turn that waited on this device came too late: the match went on without it.
@@ -62,6 +64,7 @@ class Notices : public Component {
   };
 
   void Tell(Notice notice);
+  void Tell(Notice notice, Told told);
   void TellOfTurn(Notice notice, int match, Told told);
   /// The player has seen the one showing.
   void Seen();

@@ -5,6 +5,7 @@
 #include "driver/GameDriver.h"
 #include "driver/LogCapture.h"
 #include "driver/ServerProcess.h"
+#include "localization/Translate.h"
 #include "match/MainController.h"
 #include "match/SaveController.h"
 #include "menus/MenuGuiController.h"
@@ -324,7 +325,8 @@ TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKep
             std::filesystem::copy_options::overwrite_existing);
   const std::string before = platform::ReadFile(folder / "Save_1.save").value();
 
-  // Room for some of the old player's parts, but not for the save.
+  // Room for some of the old player's parts, but not for the save: while it can't say that they're going,
+  // none goes aside.
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     const driver::FullDisk nearlyFull(2'000);
@@ -343,7 +345,7 @@ TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKep
     game->Run(5);
     EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
     EXPECT_THAT(SlotIds(), testing::Each(-1)) << "another player's matches aren't shown";
-    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, -1, 9));
+    EXPECT_THAT(AsideIds(), testing::Each(-1));
     EXPECT_THAT(Copies(), testing::IsEmpty());
     game.reset();
   }
@@ -418,8 +420,9 @@ TEST_F(AccountOnDevice, AHandOverThatCantBeReadKeepsEverythingAsideOnce) {
   EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
 }
 
-// The write that records the notice as told fails, on a disk with room for each part kept aside but not for
-// the save, even emptied of them: the notice is told once, however many starts follow a kill.
+// The writes fail on a disk with room for each part kept aside but not for the save, even emptied of them:
+// nothing goes aside while the save can't say so, and the notice is told once, however many starts follow a
+// kill.
 TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsToldOnceThoughAWriteFails) {
   const driver::TemporaryFolder annasDevice;
   Start("", annasDevice.Path(), "Anna");
@@ -432,7 +435,7 @@ TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsToldOnceThoughAWriteFails) {
   {
     const driver::FullDisk roomForThePartsOnly(1'600);
     EXPECT_EQ(Start("x"), own);
-    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(AsideIds(), testing::Each(-1));
     Kill();
   }
   for (int start = 0; start < 2; ++start) EXPECT_EQ(Start("x"), own);
@@ -519,6 +522,155 @@ TEST_F(AccountOnDevice, TheKeysOwnAccountGetsItsMatchesAndKeepsItsNickname) {
   EXPECT_EQ(Menu().nickname, "Gus") << "the account was renamed after the copied save's player";
   EXPECT_EQ(Hub().saveController->Text("playerNickname"), "Gus");
   EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+}
+
+// A save whose id is empty or missing names no player that a key can prove, though it holds matches and a
+// kept turn: they all go aside, as for a lost key, and the account that the key proves keeps its nickname.
+TEST_F(AccountOnDevice, ASaveThatNamesNoPlayerKeepsEverythingAsideOnce) {
+  const std::string id = Start("");
+  const std::pair<const char*, std::function<void(SaveController&)>> unnamed[] = {
+      {"an empty id", [](SaveController& store) { store.Add("playerID", ""); }},
+      {"an empty id and an empty hand-over",
+       [](SaveController& store) {
+         store.Add("playerID", "");
+         store.Add(Handover::kKey, "");
+       }},
+      {"no id", [](SaveController& store) { store.Remove("playerID"); }},
+  };
+  for (const auto& [name, unname] : unnamed) {
+    SCOPED_TRACE(name);
+    SaveMatches();
+    SaveController& store = *Hub().saveController;
+    unname(store);
+    store.Add("playerNickname", "Anna");
+    const std::string text = store.GetDataToSave();
+    game.reset();
+    ASSERT_TRUE(platform::ReplaceFile(folder / "Save_1.save", text));
+
+    EXPECT_EQ(Start("x"), id);
+    EXPECT_TRUE(game->Sees("Playing as another player"));
+    EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(platform::ReadFile(Aside(Outbox::kTurns)), testing::Optional(testing::HasSubstr("kept")));
+    EXPECT_FALSE(game->Sees("Your turn could not be sent in time"));
+    EXPECT_THAT(SlotsOnScreen({-1, -1, -1}), testing::Each(-1));
+    EXPECT_TRUE(Hub().saveController->outbox.Turns().empty());
+    EXPECT_TRUE(game->RunUntil([] { return Menu().nickname == "Robin"; }, 30)) << Menu().nickname;
+    EXPECT_EQ(Start("x"), id);
+    EXPECT_FALSE(game->Sees("Notice")) << "told twice";
+    EXPECT_THAT(Copies(), testing::IsEmpty());
+  }
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("Refused UpdateMatch")));
+}
+
+// The notice of a hand-over is owed in the save until the player has seen it: a kill before then has it told
+// at the next start, and once it has been seen, it is never told again.
+TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsOwedUntilItHasBeenSeen) {
+  const struct {
+    const char* name;
+    float onScreen;  ///< Before the kill; below 0, none: the kill follows the write that owes it.
+  } kills[] = {{"before the sheet is up", -1}, {"on the screen for under a second", 0.4F}};
+  Start("");
+  for (const auto& [name, onScreen] : kills) {
+    SCOPED_TRACE(name);
+    SaveMatches();
+    game.reset();
+    remove(key);
+    server.Stop();
+    game.emplace(driver::Driver::Options{.dataFolder = folder.Path(), .serverUrl = server.Url(), .pace = 10});
+    if (onScreen < 0) {
+      ASSERT_TRUE(game->RunUntil([this] { return AsideIds() == std::vector{7, 8, 9}; }, 5));
+    } else {
+      ASSERT_TRUE(game->RunUntil([this] { return game->Sees("Playing as another player"); }, 60));
+      game->Run(onScreen);
+    }
+    Kill();
+
+    StartAway();
+    EXPECT_TRUE(game->Sees("Playing as another player")) << "never seen, and not told again";
+    game->Run(2);
+    Kill();
+    StartAway();
+    EXPECT_FALSE(game->Sees("Notice")) << "seen, and told again";
+    game.reset();
+    server.Start();
+    Start("");
+  }
+}
+
+// The write that would begin the hand-over fails, on a disk with room for each of the old player's parts
+// and for the save emptied of them, but not for the save as it is: nothing goes aside and nothing is told
+// until that write is done, so no later start hands over, or tells, a second time.
+TEST_F(AccountOnDevice, AHandOverWhoseFirstWriteFailsWaitsForIt) {
+  const std::string old = Start("");
+  SaveMatches();
+  game.reset();
+  const auto room = file_size(folder / "Save_1.save");
+  CutKey();
+  server.Stop();
+  const driver::LogCapture log;
+  std::optional<driver::FullDisk> full(std::in_place, room);
+  StartAway();
+  EXPECT_TRUE(game->Sees("Nothing can be saved"));
+  EXPECT_FALSE(game->Sees("Playing as another player"));
+  EXPECT_THAT(AsideIds(), testing::Each(-1));
+  EXPECT_EQ(Hub().friendId, old);
+  // Room again before a clean quit.
+  full.reset();
+  game.reset();
+
+  StartAway();
+  EXPECT_TRUE(game->Sees("Playing as another player"));
+  EXPECT_THAT(AsideIds(), testing::ElementsAre(7, 8, 9));
+  game->Run(2);
+  game.reset();
+  StartAway();
+  EXPECT_FALSE(game->Sees("Notice"));
+  EXPECT_EQ(log.Count("Telling the player: Playing as another player"), 1);
+  EXPECT_THAT(Copies(), testing::IsEmpty());
+}
+
+// A save file cut short is set aside whole. The player is told so once, and the account that the key proves
+// keeps its nickname, which the server tells: the player isn't greeted as a new one.
+TEST_F(AccountOnDevice, ASaveThatCantBeReadIsToldOnceAndTheAccountKeepsItsNickname) {
+  const std::string id = Start("");
+  SaveMatches();
+  game.reset();
+  const std::string whole = platform::ReadFile(folder / "Save_1.save").value();
+  ASSERT_TRUE(platform::ReplaceFile(folder / "Save_1.save", whole.substr(0, whole.size() / 2)));
+
+  game.emplace(driver::Driver::Options{.dataFolder = folder.Path(), .serverUrl = server.Url(), .pace = 10});
+  bool asked = false;
+  EXPECT_TRUE(game->RunUntil(
+      [&] {
+        asked = asked || game->Sees("NicknameField");
+        return game->CanClick("Play") && Menu().nickname == "Robin";
+      },
+      300));
+  EXPECT_FALSE(asked) << "greeted as a new player";
+  EXPECT_EQ(Hub().friendId, id);
+  EXPECT_TRUE(game->Sees("Your save could not be read"));
+  EXPECT_EQ(platform::ReadFile(folder / "Save_1.save.unreadable"), whole.substr(0, whole.size() / 2));
+  game->Run(2);
+  Kill();
+
+  EXPECT_EQ(Start("x"), id);
+  EXPECT_FALSE(game->Sees("Notice")) << "told twice";
+  EXPECT_EQ(Menu().nickname, "Robin");
+  EXPECT_EQ(Hub().saveController->Text("playerNickname"), "Robin");
+}
+
+TEST_F(SaveStore, ALanguageChosenInOptionsOutlivesAKill) {
+  Launch();
+  game->ToMainMenu();
+  game->Click("Options");
+  game->Click("PreviousLanguage");
+  ASSERT_EQ(Translate::instance->language, "ChineseTraditional");
+  {
+    const driver::FullDisk killed;
+    game.reset();
+  }
+  Launch();
+  EXPECT_EQ(Translate::instance->language, "ChineseTraditional");
 }
 
 TEST_F(SaveStore, ThereAreAlwaysThreeSlots) {

@@ -26,7 +26,8 @@ Notices& BuildNoticeSheet(Object& parent) {
               {Icon("warning", 28, kAccent).Into(notices.icons),
                Icon("person", 28, kAccent).Into(notices.icons), Icon("wifi", 28, kAccent).Into(notices.icons),
                Icon("hourglass", 28, kAccent).Into(notices.icons),
-               Icon("bot", 28, kAccent).Into(notices.icons), Icon("check", 28, kAccent).Into(notices.icons)});
+               Icon("bot", 28, kAccent).Into(notices.icons), Icon("check", 28, kAccent).Into(notices.icons),
+               Icon("warning", 28, kAccent).Into(notices.icons)});
   const auto line = [](float size, Color ink, Link<Text>& into) {
     return Label("").FontSize(size).Width(kTextWidth).TextAlign(Align::Start).Ink(ink).Into(into);
   };
