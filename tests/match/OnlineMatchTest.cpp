@@ -821,6 +821,7 @@ TEST_F(ConnectedMatch, TurnOfASeatThatWasLetGoIsToldAsThatAndNotAsALostConnectio
 // Anna's seat was let go earlier, and Ben's device, now the owner's, plays it as a bot's. The server let
 // Ben's seat go too as it waited for that turn, and refuses it when it comes: nothing of Ben's own is lost.
 TEST_F(ConnectedMatch, SeatLetGoOverABotsTurnIsToldAsThat) {
+  Hub().saveController->Add("playerID", "ben");
   Follow(5);
   SendParticipants({"ben"});
   Send(5, "ben");
