@@ -76,7 +76,7 @@ void MainController::UploadRecord() {
       LogError("The turn of match {} played out otherwise than it was kept", matchId);
   } else {
     online.unconfirmed = {MsgSender::Serialize(*GenerateGameData()), currentPlayer, version + 1,
-                          MatchIsOver()};
+                          MatchIsOver(), /*forBot=*/true};
     // Kept before it goes: a device that is left without a connection, or killed, sends it when it can.
     saveController->outbox.Keep(matchId, *online.unconfirmed);
   }
@@ -198,7 +198,12 @@ void MainController::MatchRefused(int match, const std::string& player, std::opt
   const bool waited = online.unconfirmed && !online.turnTaken;
   const Outbox::Outcome outcome = saveController->outbox.Refused(
       matchId, taken, waited ? Outbox::News::Dropped : Outbox::News::SeatLetGo);
-  Settled(matchId, outcome.news ? outcome : Outbox::Outcome{.news = Outbox::News::SeatLetGo});
+  // With nothing kept, the server waited for the turn of the seat named last: a bot's is this device's to
+  // play.
+  const Player* seat = playerController ? playerController->GetSeat(currentPlayer).get() : nullptr;
+  const bool botsTurn = ImOwner() && seat && seat->IsBot();
+  const Outbox::News news = botsTurn ? Outbox::News::SeatLetGoOverABot : Outbox::News::SeatLetGo;
+  Settled(matchId, outcome.news ? outcome : Outbox::Outcome{.news = news});
   BackToMainmenu(false);
 }
 

@@ -91,7 +91,10 @@ void MainController::Show(const Outbox::Notice& notice) {
   };
   switch (notice.news) {
     case Outbox::News::Dropped: return notices->TurnNotSent(notice.match, std::move(told));
-    case Outbox::News::SeatLetGo: return notices->SeatLetGo(notice.match, std::move(told));
+    case Outbox::News::SeatLetGo:
+      return notices->SeatLetGo(notice.match, /*overABot=*/false, std::move(told));
+    case Outbox::News::SeatLetGoOverABot:
+      return notices->SeatLetGo(notice.match, /*overABot=*/true, std::move(told));
     case Outbox::News::CountedThenLetGo:
       return notices->TurnCounted(notice.match, /*ended=*/false, std::move(told));
     case Outbox::News::CountedAndOver:

@@ -14,6 +14,8 @@ struct OnlineMatch {
     std::string turno;
     int version = 0;
     bool final = false;  ///< It ends the match.
+    /// Played here for a bot's seat, or the record that sets the match up: nothing of the player's own.
+    bool forBot = false;
   };
 
   /// The scene is set up and takes records.

@@ -10,8 +10,8 @@
 namespace commonwood {
 namespace {
 
-constexpr const char* kNewsNames[] = {"dropped",        "seatLetGo",  "countedThenLetGo",
-                                      "countedAndOver", "handedOver", "setAside"};
+constexpr const char* kNewsNames[] = {"dropped",           "seatLetGo",  "countedThenLetGo", "countedAndOver",
+                                      "seatLetGoOverABot", "handedOver", "setAside"};
 
 }  // namespace
 
@@ -50,6 +50,7 @@ Outbox::Outcome Outbox::Refused(int match, std::optional<int> taken, News ifDrop
     return {.settled = true, .news = turn->final ? News::CountedAndOver : News::CountedThenLetGo};
   }
   LogWarning("This player is no longer in match {}: the turn kept for it is dropped", match);
+  if (ifDropped == News::SeatLetGo && turn->forBot) return {.settled = true, .news = News::SeatLetGoOverABot};
   return {.settled = true, .news = ifDropped};
 }
 
@@ -64,7 +65,8 @@ std::map<int, Outbox::Upload> Outbox::Read() {
       turns[std::stoi(turn.key())] = {.data = turn->at("data").get<std::string>(),
                                       .turno = turn->at("turno").get<std::string>(),
                                       .version = turn->at("version").get<int>(),
-                                      .final = turn->value("final", false)};
+                                      .final = turn->value("final", false),
+                                      .forBot = turn->value("bot", false)};
     }
   } catch (const std::exception& error) {
     LogError("The turns kept to be sent can't be read: {}", error.what());
@@ -83,6 +85,7 @@ void Outbox::Write(const std::map<int, Upload>& turns) {
   for (const auto& [match, turn] : turns) {
     stored[std::to_string(match)] = {{"version", turn.version}, {"turno", turn.turno}, {"data", turn.data}};
     if (turn.final) stored[std::to_string(match)]["final"] = true;
+    if (turn.forBot) stored[std::to_string(match)]["bot"] = true;
   }
   store.Add(kTurns, stored.dump());
 }

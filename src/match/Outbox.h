@@ -32,6 +32,8 @@ class Outbox {
     SeatLetGo,         ///< The server let the seat go while the player was in the match.
     CountedThenLetGo,  ///< The server took it, and has let the seat go since.
     CountedAndOver,    ///< The server took it, and it ended the match.
+    /// The server let the seat go while it waited for a turn that this device plays for a bot.
+    SeatLetGoOverABot,
     // Of no turn: their match is kNoMatch.
     HandedOver,  ///< The save's matches and kept turns, another player's, are kept aside.
     SetAside,    ///< The save file couldn't be read, and is kept aside.

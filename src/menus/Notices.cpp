@@ -54,11 +54,14 @@ void Notices::TurnNotSent(int match, Told told) {
              match, std::move(told));
 }
 
-void Notices::SeatLetGo(int match, Told told) {
-  TellOfTurn({Kind::SeatLetGo, "The match went on without you"_tr,
-              "The server waited too long for your turn and let your seat go."_tr,
-              "What you played in that turn doesn't count."_tr},
-             match, std::move(told));
+void Notices::SeatLetGo(int match, bool overABot, Told told) {
+  TellOfTurn(
+      {Kind::SeatLetGo, "The match went on without you"_tr,
+       overABot
+           ? "The server waited too long for a bot's turn that this device plays, and let your seat go."_tr
+           : "The server waited too long for your turn and let your seat go."_tr,
+       overABot ? "Your own turns all counted."_tr : "What you played in that turn doesn't count."_tr},
+      match, std::move(told));
 }
 
 void Notices::TurnCounted(int match, bool ended, Told told) {

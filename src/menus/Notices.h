@@ -38,8 +38,9 @@ class Notices : public Component {
   void TurnKept(int match);
   /// A turn that waited on this device came too late: the match went on without it.
   void TurnNotSent(int match, Told told = {});
-  /// The server let the player's seat go while they were in the match, which goes on without them.
-  void SeatLetGo(int match, Told told = {});
+  /// The server let the player's seat go while they were in the match, which goes on without them: it waited
+  /// for their own turn, or `overABot` for one that this device plays for a bot.
+  void SeatLetGo(int match, bool overABot, Told told = {});
   /// The server had taken the turn that waited on this device, which `ended` the match, or after which it let
   /// the seat go.
   void TurnCounted(int match, bool ended, Told told = {});

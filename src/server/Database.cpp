@@ -78,6 +78,13 @@ constexpr const char* kSchema = R"(
     PRIMARY KEY (match, player)
   ) WITHOUT ROWID;
   CREATE INDEX IF NOT EXISTS taken_by_time ON taken (at);
+
+  -- When the server last ran, written about once a second: on a start, the time since then is taken off the
+  -- waits, as is the time that it was held up or couldn't write.
+  CREATE TABLE IF NOT EXISTS heartbeat (
+    id INTEGER PRIMARY KEY CHECK (id = 0),
+    at INTEGER NOT NULL
+  );
 )";
 
 }  // namespace

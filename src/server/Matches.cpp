@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "platform/Log.h"
@@ -22,6 +23,12 @@ constexpr auto kTimeToJoin = 60s;
 constexpr auto kTimeToAskAgain = 60s;
 /// How long the server remembers the last turn that it took from a player in a match that has gone.
 constexpr auto kTakenKept = std::chrono::hours(24 * 90);
+/// Input that a device had sent by its deadline but that isn't read yet holds its seat, for so long at most.
+constexpr auto kLateInputRead = 3s;
+/// The server stores the time so often while it runs. Longer without it, it was away.
+constexpr auto kHeartbeat = 1s;
+/// Overdue seats let go in one sweep; the rest go in the next.
+constexpr int64_t kSweptAtOnce = 100;
 constexpr size_t kAnnouncementBytesKept = 64 << 20;
 /// A device makes its first record before the match has an id, at this version, and counts on from there.
 constexpr int kFirstVersion = -1;
@@ -177,24 +184,67 @@ void Matches::Forget(const std::string& player, Time now) {
 }
 
 void Matches::Sweep(Time now) {
+  KeepTime(now);
+  LetGoOverdueSeats(now);
   const auto waiting = [&](int64_t state, std::chrono::milliseconds time) {
-    return database.Rows("SELECT id FROM matches WHERE finished = ? AND waiting_since <= ? LIMIT 100",
-                         {state, Stored(now - time)});
+    return database.Rows(
+        "SELECT id FROM matches WHERE finished = ? AND waiting_since <= ? ORDER BY waiting_since LIMIT ?",
+        {state, Stored(now - time), kSweptAtOnce});
   };
-  for (const Json& row : waiting(kUnderWay, abandonAfter)) {
-    const Match match = Find(row["id"]);
-    // The turn may have come in time and not yet been read: in pieces, or while the server was held up.
-    if (switchboard.IsBehind(match.Awaited())) continue;
-    platform::Log("Match {} has waited too long for {}", match.id, match.Awaited());
-    Drop(match, match.Awaited(), now);
-  }
   for (const Json& row : waiting(kFinished, abandonAfter)) {
     database.Run("DELETE FROM participants WHERE match = ? AND NOT has_last", {row["id"].get<int64_t>()});
     Settle(row["id"], now);
   }
-  for (const Json& row : waiting(kSeenByAll, kTimeToAskAgain)) Delete(row["id"]);
+  for (const Json& row : waiting(kSeenByAll, kTimeToAskAgain)) {
+    // Each device left has had the record that ended the match, which settled any turn that it kept for it
+    // but the last: that one's echo may have been lost.
+    database.Run(
+        R"(DELETE FROM taken WHERE match = ?1 AND version < (SELECT version FROM matches WHERE id = ?1)
+                    AND player IN (SELECT player FROM participants WHERE match = ?1))",
+        {row["id"].get<int64_t>()});
+    Delete(row["id"]);
+  }
   database.Run("DELETE FROM taken WHERE at <= ? AND match NOT IN (SELECT id FROM matches)",
                {Stored(now - kTakenKept)});
+}
+
+void Matches::KeepTime(Time now) {
+  const std::optional<int64_t> beat = database.Number("SELECT at FROM heartbeat");
+  if (std::exchange(away, false) && beat) {
+    // It may have run for up to a heartbeat after the last one.
+    const int64_t downtime = Stored(now) - *beat - std::chrono::milliseconds(kHeartbeat).count();
+    if (downtime > 0) {
+      platform::Log("The server was away for {:.1f} s, which counts against no seat", downtime / 1000.0);
+      database.Run("UPDATE matches SET waiting_since = min(waiting_since + ?, ?)", {downtime, Stored(now)});
+    }
+  }
+  if (!beat || Stored(now) - *beat >= std::chrono::milliseconds(kHeartbeat).count() || Stored(now) < *beat) {
+    database.Run("REPLACE INTO heartbeat VALUES (0, ?)", {Stored(now)});
+  }
+}
+
+void Matches::LetGoOverdueSeats(Time now) {
+  const int64_t due = Stored(now - abandonAfter);
+  // Oldest first; a seat that unread input holds is passed over, so it keeps no later one waiting.
+  std::pair<int64_t, int64_t> after{std::numeric_limits<int64_t>::min(), 0};
+  for (int64_t dropped = 0; dropped < kSweptAtOnce;) {
+    const Json page = database.Rows(R"(
+        SELECT id, waiting_since FROM matches WHERE finished = ? AND waiting_since <= ?
+        AND (waiting_since, id) > (?, ?) ORDER BY waiting_since, id LIMIT ?)",
+                                    {kUnderWay, due, after.first, after.second, kSweptAtOnce});
+    if (page.empty()) return;
+    for (const Json& row : page) {
+      after = {row["waiting_since"], row["id"]};
+      const Match match = Find(after.second);
+      // The turn may have come in time and not yet been read: in pieces, or while the server was held up.
+      // What comes later, or is read too slowly, doesn't count.
+      if (after.first > Stored(now - abandonAfter - kLateInputRead) && switchboard.IsBehind(match.Awaited()))
+        continue;
+      platform::Log("Match {} has waited too long for {}", match.id, match.Awaited());
+      Drop(match, match.Awaited(), now);
+      ++dropped;
+    }
+  }
 }
 
 Matches::Match Matches::Find(int64_t id) {

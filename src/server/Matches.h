@@ -35,6 +35,9 @@ class Matches {
   void Forget(const std::string& player, Time now);
   /// Drops the participants who have kept a match waiting too long, and the matches nobody needs.
   void Sweep(Time now);
+  /// The server has been away since its last heartbeat on disk: stopped, held up, or unable to write. The
+  /// next sweep moves every wait on by that time.
+  void Resume() { away = true; }
 
  private:
   struct Match {
@@ -57,6 +60,9 @@ class Matches {
     Frame frame;
   };
 
+  /// Writes the heartbeat, and takes the time that the server was away off every wait.
+  void KeepTime(Time now);
+  void LetGoOverdueSeats(Time now);
   /// Without participants when there is no such match.
   Match Find(int64_t id);
   /// Refuses anyone but a participant, with an answer that holds no record but names the match and player.
@@ -80,6 +86,7 @@ class Matches {
   std::chrono::milliseconds abandonAfter;
   std::map<int64_t, Announced> announced;
   size_t announcedBytes = 0;
+  bool away = false;
 };
 
 }  // namespace server

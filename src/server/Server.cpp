@@ -44,6 +44,8 @@ constexpr auto kBurst = 3s;
 constexpr int kRefusalCost = 10;
 constexpr auto kLongestRest = 5ms;
 constexpr auto kSweepInterval = 200ms;
+/// A sweep so much later than due means that the process was stopped or starved meanwhile.
+constexpr auto kHeldUp = 2s;
 
 Time Now() { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); }
 
@@ -91,6 +93,9 @@ class Socket {
   void Unread(asio::const_buffer bytes) {
     early.append(static_cast<const char*>(bytes.data()), bytes.size());
   }
+  /// Since when a write, the websocket's own answers to pings too, has waited for room: the client reads
+  /// nothing. While it waits, the reader may be waiting for it too.
+  std::optional<Clock::time_point> StalledSince() const { return stalledSince; }
 
   /// Needs the socket to be non-blocking. The socket's own may take what has come at once and hand it on
   /// later; this one is `waiting` only while nothing that it read is on its way up.
@@ -124,15 +129,31 @@ class Socket {
         token, socket);
   }
 
+  /// Needs the socket to be non-blocking. Writes at once what fits, and waits only when nothing does.
   template <class Buffers, class Token>
   auto async_write_some(const Buffers& buffers, Token&& token) {
-    return socket.async_write_some(buffers, std::forward<Token>(token));
+    return asio::async_compose<Token, void(beast::error_code, size_t)>(
+        [this, buffers, posted = false, size = size_t{0}, result = beast::error_code()](
+            auto& self, beast::error_code error = {}) mutable {
+          if (posted) return self.complete(result, size);
+          if (stalledSince && error) return self.complete(error, 0);
+          size = socket.write_some(buffers, result);
+          if (result != asio::error::would_block) {
+            stalledSince.reset();
+            posted = true;
+            return asio::post(socket.get_executor(), std::move(self));
+          }
+          if (!stalledSince) stalledSince = Clock::now();
+          socket.async_wait(tcp::socket::wait_write, std::move(self));
+        },
+        token, socket);
   }
 
  private:
   tcp::socket socket;
   bool waiting = false;
   std::string early;
+  std::optional<Clock::time_point> stalledSince;
 };
 
 template <class Handler>
@@ -197,6 +218,12 @@ class Connection final : public Peer, public std::enable_shared_from_this<Connec
   bool IsBehind() const override { return !resting && !frames.next_layer().IsDrained(); }
 
   bool IsOverdue(Clock::time_point now) const { return now - lastHeard > host.settings.idleTimeout; }
+
+  /// A client that reads nothing for half the time it may be silent: it would still seem to be sending.
+  bool IsStalled(Clock::time_point now) const {
+    const auto since = frames.next_layer().StalledSince();
+    return since && now - *since > host.settings.idleTimeout / 2;
+  }
 
   void Close() {
     beast::error_code ignored;
@@ -332,14 +359,23 @@ awaitable<void> Listen(Host& host, tcp::acceptor& acceptor) {
 }
 
 awaitable<void> Sweep(Host& host) {
-  while (!host.stopping) {
+  for (Clock::time_point last = Clock::now(); !host.stopping; co_await Sleep(kSweepInterval)) {
     const Clock::time_point now = Clock::now();
-    for (Connection* connection : host.connections) {
-      if (connection->IsOverdue(now)) connection->Close();
+    if (now - std::exchange(last, now) > kHeldUp) {
+      // What came and went meanwhile is handled before any connection is judged.
+      host.service.Resume();
+    } else {
+      for (Connection* connection : host.connections) {
+        if (connection->IsStalled(now)) {
+          platform::LogWarning("Dropped a client that doesn't read what it is sent");
+          connection->Close();
+        } else if (connection->IsOverdue(now)) {
+          connection->Close();
+        }
+      }
     }
     host.service.Sweep(Now());
     host.CommitSoon();
-    co_await Sleep(kSweepInterval);
   }
 }
 

@@ -17,7 +17,9 @@ constexpr size_t kMostConnectionsPerKey = 8;
 }  // namespace
 
 Service::Service(const std::filesystem::path& databaseFile, std::chrono::milliseconds abandonAfter)
-    : database(databaseFile), matches(database, switchboard, rooms, abandonAfter) {}
+    : database(databaseFile), matches(database, switchboard, rooms, abandonAfter) {
+  Resume();
+}
 
 bool Service::Connect(Peer& peer, Time now) {
   if (switchboard.CountConnections(peer) >= kMostConnectionsPerKey) return false;
@@ -65,10 +67,11 @@ bool Service::Serve(Peer& peer, std::string_view event, Time now) {
 }
 
 void Service::Sweep(Time now) {
-  Attempt("the sweep", [&] {
+  const bool swept = Attempt("the sweep", [&] {
     matches.Sweep(now);
     rooms.Sweep(now);
   });
+  if (!swept) Resume();
 }
 
 void Service::Commit() {
@@ -79,6 +82,8 @@ void Service::Commit() {
     platform::LogError("Could not commit: {}", error.what());
     switchboard.Keep(0);
     if (database.InTransaction()) database.Run("ROLLBACK");
+    // Nor is the time since the last commit that was kept anyone's to lose.
+    Resume();
   }
 }
 
@@ -102,7 +107,10 @@ bool Service::Attempt(std::string_view what, const std::function<void()>& work) 
 
 void Service::Undo(size_t eventsToKeep) {
   // After a full disk and the like, SQLite has given up the whole transaction by itself.
-  if (!database.InTransaction()) return switchboard.Keep(0);
+  if (!database.InTransaction()) {
+    Resume();
+    return switchboard.Keep(0);
+  }
   switchboard.Keep(eventsToKeep);
   database.Run("ROLLBACK TO attempt");
   database.Run("RELEASE attempt");

@@ -32,6 +32,9 @@ class Service {
 
   /// Lets time pass; a few times a second.
   void Sweep(Time now);
+  /// The process has been stopped or held up: the time since it was last known to run counts against no
+  /// seat. It is so at every start.
+  void Resume() { matches.Resume(); }
 
   void Commit();
 

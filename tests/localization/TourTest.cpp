@@ -131,9 +131,11 @@ TEST_F(MenuTour, Messages) {
   game.Click("NoticeOK");
   notices.TurnNotSent(7);
   reader.Look("TurnNotSent");
-  game.Click("NoticeOK");
-  notices.SeatLetGo(7);
-  reader.Look("SeatLetGo");
+  for (const bool overABot : {false, true}) {
+    game.Click("NoticeOK");
+    notices.SeatLetGo(7, overABot);
+    reader.Look("SeatLetGo");
+  }
   for (const bool ended : {false, true}) {
     game.Click("NoticeOK");
     notices.TurnCounted(7, ended);

@@ -832,6 +832,29 @@ TEST_F(ConnectedMatch, TurnOfASeatThatWasLetGoIsToldAsThatAndNotAsALostConnectio
   }
 }
 
+// Anna's seat was let go earlier, and Ben's device, now the owner's, plays it as a bot's. The server let
+// Ben's seat go too as it waited for that turn, and refuses it when it comes: nothing of Ben's own is lost.
+TEST_F(ConnectedMatch, SeatLetGoOverABotsTurnIsToldAsThat) {
+  Hub().saveController->Add("playerID", "ben");
+  Follow(5);
+  SendParticipants({"ben"});
+  Send(5, "ben");
+  SendParticipants({"ben"});
+  ASSERT_TRUE(AwaitUpload());
+  ASSERT_TRUE(TurnKept());
+  Refuse(record.ID);
+  ASSERT_TRUE(InMenu());
+  EXPECT_FALSE(TurnKept());
+
+  // Owed until seen, and so told at the next start.
+  Restart("");
+  EXPECT_TRUE(game->WaitFor("The match went on without you", 10).IsShown());
+  EXPECT_TRUE(game->Sees(
+      "The server waited too long for a bot's turn that this device plays, and let your seat go."));
+  EXPECT_TRUE(game->Sees("Your own turns all counted."));
+  EXPECT_FALSE(game->Sees("What you played in that turn doesn't count."));
+}
+
 // Ben ends a turn, and stays in the match while the server says nothing, until the match gives up on it.
 TEST_F(ConnectedMatch, ThatFallsSilentOnATurnSaysThatTheTurnIsKept) {
   EndTurn();

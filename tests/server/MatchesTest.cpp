@@ -192,6 +192,86 @@ TEST_F(MatchesTest, EachAwaitedDeviceGetsItsFullTimeAndTheNextHumanInheritsTheMa
   EXPECT_EQ(Get(cyd)["Data"], "");
 }
 
+// What a device has sent in time is read before its seat is ruled on, but unread input holds the seat only a
+// few seconds past its time, and the seats that it holds keep no other match waiting.
+TEST_F(MatchesTest, UnreadInputHoldsASeatOnlyBrieflyAndHoldsUpNoOtherMatch) {
+  Device& dee = Player("Dee");
+  for (int owner = 0; owner < 4; ++owner) {
+    Device& other = Player(fmt::format("Owner{}", owner));
+    for (int match = 0; match < 25; ++match) {
+      const Json creation = {{"data", fmt::format("{} {}", owner, match)},
+                             {"turno", dee.id},
+                             {"version", "-1"},
+                             {"fecha", ""},
+                             {"owner", other.id},
+                             {"ids", dee.id + ";" + other.id}};
+      ASSERT_TRUE(Tell(other, "CreateMatch", creation));
+    }
+  }
+  Pass(1s);
+  Upload(ann, bob.id, 1);
+  dee.behind = true;
+  const auto deeSeats = [&] {
+    return Ask(dee, "GetAllMatches", {{"id", dee.id}}, "Matches")["rows"]["data"]["private_id"];
+  };
+
+  Pass(kAbandonAfter);
+  EXPECT_THAT(Humans(cyd), ElementsAre(cyd.id, ann.id)) << "Bob's seat waits for Dee's";
+  ForgetEvents();
+  Pass(1s);
+  EXPECT_FALSE(deeSeats().is_null()) << "what Dee sent in time may still be read";
+  ForgetEvents();
+  Pass(3s);
+  Pass(200ms);
+  Ask(dee, "GetAllMatches", {{"id", dee.id}}, "MatchesEnd");
+}
+
+// The server's clock stops with it: a seat that awaited a stopped server has as long after it starts again.
+TEST_F(MatchesTest, TheTimeTheServerWasDownCountsAgainstNoSeat) {
+  Upload(ann, bob.id, 1);
+  Pass(kAbandonAfter - 1h);
+  service.reset();
+  now += 5h;
+  service.emplace(folder / "test.db", kAbandonAfter);
+  Pass(200ms);
+  Pass(1h - 2s);
+  EXPECT_THAT(Humans(cyd), SizeIs(3));
+  Pass(2s);
+  EXPECT_THAT(Humans(cyd), ElementsAre(cyd.id, ann.id));
+
+  // So is the time it couldn't write, which it can't tell from a restart.
+  Pass(kAbandonAfter - 1h);
+  rlimit allowed{};
+  getrlimit(RLIMIT_FSIZE, &allowed);
+  const rlimit fullDisk{0, allowed.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  Pass(5h);
+  setrlimit(RLIMIT_FSIZE, &allowed);
+  Pass(200ms);
+  EXPECT_THAT(Humans(cyd), ElementsAre(cyd.id, ann.id));
+  Pass(1h);
+  EXPECT_THAT(Humans(cyd), ElementsAre(cyd.id));
+}
+
+// A refusal tells a device of the last turn taken from its player only while the device may still be keeping
+// it: not once the player has had the record that ended the match, which settles every turn before it.
+TEST_F(MatchesTest, ATakenTurnIsForgottenOnceItsPlayerHasSeenTheMatchEnd) {
+  const auto taken = [this](Device& device) {
+    return Ask(device, "UpdateMatch", Update(device.id, 9), "Match").value("taken", Json());
+  };
+  Upload(ann, bob.id, 1);
+  Upload(bob, cyd.id, 2);
+  Upload(cyd, cyd.id, 3);
+  Get(ann, 3);
+  Get(bob, 3);
+  Pass(1h);
+  ASSERT_EQ(Get(ann)["Data"], "") << "the match is still there";
+  EXPECT_EQ(taken(ann), Json());
+  EXPECT_EQ(taken(bob), Json());
+  EXPECT_EQ(taken(cyd), 3) << "its echo may never have reached Cyd's device";
+}
+
 TEST_F(MatchesTest, ARemovedOwnerIsOutAtOnce) {
   EXPECT_EQ(Get(cyd)["Owner"], ann.id);
   Tell(ann, "RemoveAccount", {{"friend", ann.id}, {"player", ""}});

@@ -29,6 +29,16 @@ class RawSocket {
 
   void Write(std::string_view bytes) { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+  /// Without waiting: what doesn't fit now goes first next time. False when nothing more fits.
+  bool TryWrite(std::string_view bytes) {
+    if (unsent.size() < (64 << 10)) unsent += bytes;
+    const ssize_t sent = send(descriptor, unsent.data(), unsent.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && errno != EAGAIN) open = false;
+    if (sent > 0) unsent.erase(0, sent);
+    return sent > 0;
+  }
+  bool IsOpen() const { return open; }
+
   /// With `then` in the same write, as a client that doesn't wait for the answer sends it.
   void Upgrade(const std::string& key, const std::string& then = "") {
     Write(
@@ -78,6 +88,8 @@ class RawSocket {
 
   int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   std::string heard;
+  std::string unsent;
+  bool open = true;
 };
 
 }  // namespace server

@@ -218,6 +218,72 @@ TEST(ServerTest, ATurnThatCameInTimeCountsThoughTheServerReadsItLate) {
   EXPECT_THAT(server.Log(), Not(HasSubstr("waited too long for " + bobId)));
 }
 
+/// Ann owns a match that awaits Bob.
+struct AwaitedBob {
+  AwaitedBob(driver::ServerProcess& server, const std::string& record) : server(server) {
+    TestClient ann(server.Url(), "ann");
+    annId = ann.Register("Ann");
+    bobId = TestClient(server.Url(), "bob").Register("Bob");
+    const Json creation = {{"data", record}, {"turno", bobId}, {"version", "-1"},
+                           {"fecha", ""},    {"owner", annId}, {"ids", annId + ";" + bobId}};
+    match = ann.Ask("CreateMatch", creation, "NewMatch")["id"].dump();
+  }
+
+  /// Bob's turn, which the server takes or refuses.
+  bool Counts() const {
+    TestClient bob(server.Url(), "bob");
+    const Json upload = {
+        {"data", "played"}, {"turno", annId}, {"version", "0"}, {"fecha", ""}, {"id", match}};
+    return bob.Ask("UpdateMatch", upload, "Match")["rows"]["version"] == 0;
+  }
+
+  bool Seated() const { return server.Log().find("waited too long for " + bobId) == std::string::npos; }
+
+  driver::ServerProcess& server;
+  std::string annId, bobId, match;
+};
+
+TEST(ServerTest, TheTimeTheServerWasAwayCountsAgainstNoSeat) {
+  driver::ServerProcess server({"--abandon-after", "4"});
+  const AwaitedBob held(server, "held up");
+  std::this_thread::sleep_for(500ms);
+  server.Pause();
+  std::this_thread::sleep_for(5s);
+  server.Continue();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(held.Counts()) << server.Log();
+
+  const AwaitedBob killed(server, "killed");
+  std::this_thread::sleep_for(500ms);
+  server.Kill();
+  std::this_thread::sleep_for(5s);
+  server.Start();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(killed.Counts()) << server.Log();
+  EXPECT_TRUE(killed.Seated()) << server.Log();
+}
+
+// One that floods pings and never reads their answers stops the server's reader, and so keeps its input
+// unread; it reconnects as soon as it is dropped.
+TEST(ServerTest, AClientThatNeverReadsHoldsItsSeatOnlyBriefly) {
+  driver::ServerProcess server({"--abandon-after", "2", "--idle-timeout", "4"});
+  const AwaitedBob game(server, "dealt");
+  const auto start = std::chrono::steady_clock::now();
+  const std::string ping = RawSocket::Frame(std::string(125, 'p'), '\x89');
+  std::optional<RawSocket> flooder;
+  while (game.Seated() && std::chrono::steady_clock::now() - start < 12s) {
+    if (!flooder || !flooder->IsOpen()) {
+      flooder.emplace(server.Port());
+      ASSERT_TRUE(flooder->Enter("bob"));
+    }
+    if (!flooder->TryWrite(ping)) std::this_thread::sleep_for(1ms);
+  }
+  const std::chrono::duration<double> seated = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(seated.count(), 2 + 5) << server.Log();
+  EXPECT_THAT(server.Log(), HasSubstr("doesn't read"));
+  EXPECT_FALSE(game.Counts());
+}
+
 TEST(ServerTest, ABadStartIsAFailure) {
   const driver::ServerProcess first;
   const driver::TemporaryFolder folder;

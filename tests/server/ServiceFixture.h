@@ -23,7 +23,7 @@ class ServiceFixture : public testing::Test {
       const auto name = platform::wire::DecodeEvent(platform::wire::Classify(*frame).body, 10'000, payload);
       events.emplace_back(name.value(), payload);
     }
-    bool IsBehind() const override { return false; }
+    bool IsBehind() const override { return behind; }
 
     /// The payload of the oldest event, which has to have that name.
     Json Take(const std::string& name) {
@@ -37,6 +37,8 @@ class ServiceFixture : public testing::Test {
 
     std::string id;
     std::deque<std::pair<std::string, Json>> events;
+    /// Something it sent is still to be read.
+    bool behind = false;
   };
 
   Device& Connect(const std::string& key, bool forPush = false) {
