@@ -182,6 +182,16 @@ class AccountOnDevice : public testing::Test {
     const std::string whole = platform::ReadFile(key).value();
     ASSERT_TRUE(platform::ReplaceFile(key, whole.substr(0, whole.size() / 2)));
   }
+  /// Ends the game, loses its key (or damages it) and takes the server away.
+  void LoseTheKey(bool damaged) {
+    game.reset();
+    if (damaged) {
+      CutKey();
+    } else {
+      remove(key);
+    }
+    server.Stop();
+  }
   /// Opens the saved-match screen, and waits for what the slots hold to settle.
   std::vector<int> SlotsOnScreen(const std::vector<int>& expected) {
     game->Click("Play online");
@@ -369,9 +379,7 @@ TEST_F(AccountOnDevice, AnotherPlayersPartsThatCantBeKeptAsideStayWholeAndAreKep
 TEST_F(AccountOnDevice, ANewKeyIsMadeOnlyOnceTheSaveNoLongerNamesThePlayerThatItCantProve) {
   const std::string old = Start("");
   SaveMatches();
-  game.reset();
-  CutKey();
-  server.Stop();
+  LoseTheKey(/*damaged=*/true);
   {
     const driver::FullDisk roomForTheKeyOnly(2'000);
     StartAway();
@@ -448,9 +456,7 @@ TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsToldOnceThoughAWriteFails) {
 TEST_F(AccountOnDevice, AHandOverMadeWithTheServerAwayOutlivesAKillAndARestart) {
   const std::string old = Start("");
   SaveMatches();
-  game.reset();
-  remove(key);
-  server.Stop();
+  LoseTheKey(/*damaged=*/false);
 
   StartAway();
   EXPECT_TRUE(game->Sees("Playing as another player"));
@@ -573,9 +579,7 @@ TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsOwedUntilItHasBeenSeen) {
   for (const auto& [name, onScreen] : kills) {
     SCOPED_TRACE(name);
     SaveMatches();
-    game.reset();
-    remove(key);
-    server.Stop();
+    LoseTheKey(/*damaged=*/false);
     game.emplace(driver::Driver::Options{.dataFolder = folder.Path(), .serverUrl = server.Url(), .pace = 10});
     if (onScreen < 0) {
       ASSERT_TRUE(game->RunUntil([this] { return AsideIds() == std::vector{7, 8, 9}; }, 5));
@@ -603,10 +607,8 @@ TEST_F(AccountOnDevice, TheNoticeOfAHandOverIsOwedUntilItHasBeenSeen) {
 TEST_F(AccountOnDevice, AHandOverWhoseFirstWriteFailsWaitsForIt) {
   const std::string old = Start("");
   SaveMatches();
-  game.reset();
+  LoseTheKey(/*damaged=*/true);
   const auto room = file_size(folder / "Save_1.save");
-  CutKey();
-  server.Stop();
   const driver::LogCapture log;
   std::optional<driver::FullDisk> full(std::in_place, room);
   StartAway();

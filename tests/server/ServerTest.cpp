@@ -244,23 +244,20 @@ struct AwaitedBob {
 };
 
 TEST(ServerTest, TheTimeTheServerWasAwayCountsAgainstNoSeat) {
-  driver::ServerProcess server({"--abandon-after", "4"});
-  const AwaitedBob held(server, "held up");
-  std::this_thread::sleep_for(500ms);
-  server.Pause();
-  std::this_thread::sleep_for(5s);
-  server.Continue();
-  std::this_thread::sleep_for(500ms);
-  EXPECT_TRUE(held.Counts()) << server.Log();
-
-  const AwaitedBob killed(server, "killed");
-  std::this_thread::sleep_for(500ms);
-  server.Kill();
-  std::this_thread::sleep_for(5s);
-  server.Start();
-  std::this_thread::sleep_for(500ms);
-  EXPECT_TRUE(killed.Counts()) << server.Log();
-  EXPECT_TRUE(killed.Seated()) << server.Log();
+  using driver::ServerProcess;
+  ServerProcess server({"--abandon-after", "4"});
+  const auto awayFor5s = [&](const char* how, void (ServerProcess::*leave)(), void (ServerProcess::*back)()) {
+    const AwaitedBob bob(server, how);
+    std::this_thread::sleep_for(500ms);
+    (server.*leave)();
+    std::this_thread::sleep_for(5s);
+    (server.*back)();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(bob.Counts()) << how << "\n" << server.Log();
+    EXPECT_TRUE(bob.Seated()) << how << "\n" << server.Log();
+  };
+  awayFor5s("held up", &ServerProcess::Pause, &ServerProcess::Continue);
+  awayFor5s("killed", &ServerProcess::Kill, &ServerProcess::Start);
 }
 
 // One that floods pings and never reads their answers stops the server's reader, and so keeps its input
