@@ -356,7 +356,8 @@ class MainController : public Component {
   Routine WaitingTutorial();
   void ForgetMatchScene();
   void ShowLoading(bool shown);
-  void FinishLeaving();
+  /// With `unreached`, the server has not answered, and the player is told that the turn is kept.
+  void FinishLeaving(bool unreached = true);
 
   /// What the player chose while their turn was on its way, and until when it may wait.
   std::function<void()> leaving;
