@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "SampleRecord.h"
+#include "autoplay/Leaving.h"
 #include "board/PlayerController.h"
 #include "board/cards/river.h"
 #include "driver/GameDriver.h"
@@ -419,8 +420,8 @@ TEST_P(LeavingAfterATurn, RightAfterTheClickThatEndsItKeepsTheTurn) {
   EXPECT_TRUE(log.Contains("Sending the turn kept for match 7"));
 }
 
-// Leaving, then closing the window, while the server can be reached, goes at once: the turn is on its way to the server, and
-// the player is not told that it can't be reached.
+// Leaving, then closing the window, while the server can be reached, goes at once: the turn is on its way to
+// the server, and the player is not told that it can't be reached.
 TEST_P(LeavingAfterATurn, TwiceWhileTheServerIsUpGoesAtOnceWithoutSayingItCantBeReached) {
   Hub().timeOutConnection = 600;
   Take();
@@ -870,6 +871,23 @@ TEST_F(ConnectedMatch, OwnTurnAsksWhetherTheSeatIsStillHeld) {
   Refuse(record.ID);
   ASSERT_TRUE(InMenu());
   EXPECT_TRUE(game->WaitFor("The match went on without you", 5).IsShown());
+}
+
+// A device of the autoplay's friend matches is due to leave by the pause menu right after its turn, but the
+// conductor's restart has taken the server away meanwhile: "Connection lost" covers the pause menu, and it
+// leaves by the way there is, to the main menu, with the turn kept.
+TEST_F(ConnectedMatch, AutoplaysDeviceLeavesByTheWayThereIsWhenTheServerHasGone) {
+  EndTurn();
+  server->Kill();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Server().connected() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  game->Step();
+  const autoplay::Way way = autoplay::LeaveMatch(*game, autoplay::Way::PauseMenu, 1);
+  EXPECT_EQ(way, autoplay::Way::MainMenu);
+  EXPECT_TRUE(game->RunUntil([way] { return autoplay::HasLeft(way); }, 5));
+  EXPECT_TRUE(TurnKept());
 }
 
 // The server let Ben's seat go while he took his time over the turn, and refuses it at once when it comes.

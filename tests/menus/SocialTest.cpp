@@ -128,7 +128,7 @@ TEST_F(Social, AnInvitationNeedsAFreeSlotAndEndsWhenItsHostLeaves) {
 TEST_F(Social, SlotsOfMatchesThatTheServerHasLetGoMakeRoomForAnInvitation) {
   MakeFriends(ann);
   std::vector<MatchData> gone(3);
-  for (int slot = 0; MatchData& match : gone) {
+  for (int slot = 0; MatchData & match : gone) {
     match.empty = false;
     match.withFriends = true;
     match.ID = 900 + slot++;

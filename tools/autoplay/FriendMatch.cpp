@@ -218,8 +218,9 @@ class FriendMatch {
         inflicted.push_back(fmt::format("server gone as {} ended the turn at {}, left by the {}",
                                         human.nickname, std::stoi(rest), way));
       } else if (line.starts_with("frozen ")) {
-        server.Pause();
-        serverStopped = true;
+        // A server that a restart has taken away stays away instead, until the device has left.
+        serverStopped = !serverDown;
+        if (serverStopped) server.Pause();
         wentOffline = &human;
         human.told = false;
         // The device runs no frame until then.
@@ -269,8 +270,11 @@ class FriendMatch {
       server.Kill();
       serverDown = true;
       Dawdle();
-      server.Start();
-      serverDown = false;
+      // A device that has meanwhile begun to leave for want of the server brings it back once it has left.
+      if (!wentOffline) {
+        server.Start();
+        serverDown = false;
+      }
       return Note("server killed");
     }
     Human& victim =
