@@ -246,6 +246,8 @@ class Device {
   /// server goes on, it takes the turn, and the sheet that told of it goes.
   void LeaveFrozen() {
     const Way due = static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3);
+    // A turn kept by an earlier run may have been told as this one started.
+    const int toldBefore = toldKept;
     // One that was killed as it left the server stopped before may have left the sign behind.
     const std::filesystem::path stopped = options.dataFolder / kServerStopped;
     std::filesystem::remove(stopped);
@@ -273,7 +275,8 @@ class Device {
     if (way == Way::MainMenu && !kept.empty())
       Expect(game.RunUntil(shown, kAtOnce), "it isn't shown that the turn is kept");
     const int toldDue = kept.empty() ? 0 : 1;
-    Expect(toldKept == toldDue, fmt::format("it was told {} times that the turn is kept", toldKept.load()));
+    const int told = toldKept - toldBefore;
+    Expect(told == toldDue, fmt::format("it was told {} times that the turn is kept", told));
     Tell(fmt::format("told {}", lastEnded.version));
     if (way != Way::MainMenu || kept.empty()) return;
 
