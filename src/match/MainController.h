@@ -203,8 +203,8 @@ class MainController : public Component {
   void DoTurno(const std::string& id, bool leave);
   /// Ends the current seat's turn.
   void NextPlayer();
-  /// The local player has made the last choice of their turn: online, it is kept on the device from now on,
-  /// as it will be once its end has played out.
+  /// The local player has made the last choice of their turn: online, it is kept on the device and sent from
+  /// now on, as it will be once its end has played out.
   void TurnEnded();
   /// Between turns: a seat has emptied its reserve, or the tree has no free branch slot.
   bool MatchIsOver() const;
