@@ -125,6 +125,16 @@ class OnlineMatchTest : public testing::Test {
     game->Step();
   }
 
+  /// Until the device has heard of it.
+  void KillServer() {
+    server->Kill();
+    // The socket's own thread hears of it in real time, however fast the game's clock runs meanwhile.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Hub().ServerReachable() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
   bool AwaitUpload() {
     return game->RunUntil([] { return Hub().online.unconfirmed.has_value(); }, 120);
   }
@@ -574,12 +584,7 @@ using LeavingWithoutAConnection = LeavingAfterATurn;
 
 TEST_P(LeavingWithoutAConnection, GoesAtOnceAndKeepsTheTurn) {
   EndTurn();
-  server->Kill();
-  // The socket's own thread hears of it in real time, however fast the game's clock runs meanwhile.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (Hub().ServerReachable() && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  KillServer();
   ASSERT_FALSE(Hub().ServerReachable());
   const double asked = Time().unscaledNow;
   Leave();
@@ -878,11 +883,7 @@ TEST_F(ConnectedMatch, OwnTurnAsksWhetherTheSeatIsStillHeld) {
 // leaves by the way there is, to the main menu, with the turn kept.
 TEST_F(ConnectedMatch, AutoplaysDeviceLeavesByTheWayThereIsWhenTheServerHasGone) {
   EndTurn();
-  server->Kill();
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (Server().connected() && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  KillServer();
   game->Step();
   const autoplay::Way way = autoplay::LeaveMatch(*game, autoplay::Way::PauseMenu, 1);
   EXPECT_EQ(way, autoplay::Way::MainMenu);
