@@ -16,6 +16,7 @@
 #include "menus/MenuGuiController.h"
 #include "online/MsgSender.h"
 #include "online/SocketsController.h"
+#include "platform/Files.h"
 #include "presentation/InGameGuiController.h"
 #include "presentation/WinnerLose.h"
 
@@ -173,7 +174,7 @@ class Device {
     if (!Hub().online.over) {
       if (LeaveIsDue(options.offlineFrom)) {
         LeaveOffline();
-      } else if (LeaveIsDue(options.frozenFrom)) {
+      } else if (FrozenLeaveIsDue()) {
         LeaveFrozen();
       } else {
         Quit();
@@ -206,8 +207,10 @@ class Device {
     return from >= 0 && ownTurn >= from && hub.IsLocal() && hub.version == ownTurn && hub.GamegUIController &&
            hub.GamegUIController->turnOver;
   }
+  /// The server was stopped for this turn.
+  bool FrozenLeaveIsDue() const { return LeaveIsDue(options.frozenFrom) && frozenAt == ownTurn; }
   bool LeaveIsDue() const {
-    return LeaveIsDue(options.quitFrom) || LeaveIsDue(options.offlineFrom) || LeaveIsDue(options.frozenFrom);
+    return LeaveIsDue(options.quitFrom) || LeaveIsDue(options.offlineFrom) || FrozenLeaveIsDue();
   }
 
   /// The server goes as the turn ends, and the player leaves by one of the three ways out. The game must let
@@ -245,40 +248,24 @@ class Device {
   /// the three ways out. Whatever ends the wait, the player must be told that the turn is kept; once the
   /// server goes on, it takes the turn, and the sheet that told of it goes.
   void LeaveFrozen() {
-    const Way due = static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3);
     // A turn kept by an earlier run may have been told as this one started.
     const int toldBefore = toldKept;
-    // One that was killed as it left the server stopped before may have left the sign behind.
-    const std::filesystem::path stopped = options.dataFolder / kServerStopped;
-    std::filesystem::remove(stopped);
-    Tell(fmt::format("frozen {} {}", ownTurn, kWays.at(static_cast<int>(due))));
-    // No frame runs meanwhile, so that the turn's record is made only once the server has stopped.
-    const auto giveUp = RealClock::now() + kPatience;
-    while (!std::filesystem::exists(stopped)) {
-      Expect(RealClock::now() < giveUp, "the server didn't stop");
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    std::filesystem::remove(stopped);
     // As the game's own: a server that answers nothing ends the match after that silence, which may come
     // before the wait for the turn is over.
     Hub().timeOutConnection = gameTimeOut;
-    // The conductor's restart may have taken the server away meanwhile.
-    const Way way = LeaveMatch(game, due, kAtOnce);
+    const Way way = LeaveMatch(game, FrozenWay(), kAtOnce);
     Expect(game.RunUntil([way] { return HasLeft(way); }, kQuitting),
            fmt::format("it didn't let go within {} s", kQuitting));
 
-    // The turn went to the server at the click that ended it, which may have answered before it stopped.
     const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->outbox.Turns();
-    Expect(kept.size() <= 1, "more than the turn ended for the stopped server is kept on the device");
+    Expect(kept.size() == 1, "the turn ended for the stopped server isn't kept on the device");
     TellKept(kept);
     const auto shown = [this] { return game.Sees("Your turn is kept"); };
-    if (way == Way::MainMenu && !kept.empty())
-      Expect(game.RunUntil(shown, kAtOnce), "it isn't shown that the turn is kept");
-    const int toldDue = kept.empty() ? 0 : 1;
+    if (way == Way::MainMenu) Expect(game.RunUntil(shown, kAtOnce), "it isn't shown that the turn is kept");
     const int told = toldKept - toldBefore;
-    Expect(told == toldDue, fmt::format("it was told {} times that the turn is kept", told));
-    Tell(fmt::format("told {}", lastEnded.version));
-    if (way != Way::MainMenu || kept.empty()) return;
+    Expect(told == 1, fmt::format("it was told {} times that the turn is kept", told));
+    Tell(fmt::format("told {}", kept.begin()->second.version));
+    if (way != Way::MainMenu) return;
 
     Tell("left");
     Await("the kept turn to reach the server", [] { return Hub().saveController->outbox.Empty(); });
@@ -317,7 +304,32 @@ class Device {
     if (hub.IsLocal()) ownTurn = hub.version;
     lastProgress = RealClock::now();
     Tell(fmt::format("turn {} {}", hub.version, Fingerprint(tap.records.at(hub.version))));
+    if (hub.IsLocal() && IsDue(options.frozenFrom) && !IsDue(options.offlineFrom)) StopServerForTheTurn();
   }
+
+  bool IsDue(int from) const { return from >= 0 && ownTurn >= from; }
+
+  /// The server stops answering, but keeps the connection, before the player ends the turn: the turn goes to
+  /// it from the click that ends it, and must not be taken before the player has left. A server that the
+  /// conductor's restart has taken away meanwhile is left as it is, and a later turn stops it.
+  void StopServerForTheTurn() {
+    // One that was killed as it left the server stopped before may have left the sign behind.
+    const std::filesystem::path stopped = options.dataFolder / kServerStopped;
+    std::filesystem::remove(stopped);
+    if (!Server().connected()) return;
+    Tell(fmt::format("frozen {} {}", ownTurn, kWays.at(static_cast<int>(FrozenWay()))));
+    // No frame runs meanwhile.
+    const auto giveUp = RealClock::now() + kPatience;
+    while (!std::filesystem::exists(stopped)) {
+      Expect(RealClock::now() < giveUp, "the server didn't stop");
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const bool away = platform::ReadFile(stopped).value_or("") == kServerAway;
+    std::filesystem::remove(stopped);
+    if (!away) frozenAt = ownTurn;
+  }
+
+  Way FrozenWay() const { return static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3); }
 
   /// A version on the server is one turn: its record gives the turn to the seat after the one that the
   /// version before gave it to.
@@ -355,6 +367,8 @@ class Device {
   /// The version at which the last turn that this device played started, be it before it quit.
   int lastPlayed = options.played;
   int ownTurn = -1;
+  /// The own turn for which the server was stopped.
+  int frozenAt = -1;
   /// The last turn that the player ended, as it went to the server.
   OnlineMatch::Upload lastEnded;
   /// Starting over from the record would hide the very faults that this is looking for.
