@@ -284,8 +284,9 @@ class Device {
 
   /// By the match's menu button and the pause menu's Quit, until the game has quit.
   void Quit() {
-    game.Click("MenuButton", kAtOnce);
-    game.Click("QuitButton", kAtOnce);
+    // Where the conductor's restart has taken the server away, the main menu is the way there is, and its
+    // window closes the game.
+    if (LeaveMatch(game, Way::PauseMenu, kAtOnce) != Way::PauseMenu) game.CloseWindow();
     Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting),
            fmt::format("the pause menu's Quit didn't quit the game within {} s", kQuitting));
     // The turn was the last, and its record has come back: the slot is gone, and so is the result.

@@ -13,12 +13,15 @@ Way LeaveMatch(driver::GameDriver& game, Way way, float patience) {
     game.CloseWindow();
     return way;
   }
-  if (!Server().connected()) {
-    game.Click("DisconnectedButton", patience);
-    return Way::MainMenu;
+  // "Connection lost" may come over the pause menu at any frame: then its own button is the way there is.
+  const auto lost = [] { return !Server().connected(); };
+  for (const char* button : {"MenuButton", way == Way::PauseMenu ? "QuitButton" : "LeaveButton"}) {
+    if (!game.RunUntil([&] { return lost() || game.CanClick(button); }, patience) || lost()) {
+      game.Click("DisconnectedButton", patience);
+      return Way::MainMenu;
+    }
+    game.Click(button);
   }
-  game.Click("MenuButton", patience);
-  game.Click(way == Way::PauseMenu ? "QuitButton" : "LeaveButton", patience);
   return way;
 }
 
