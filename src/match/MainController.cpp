@@ -197,7 +197,9 @@ void MainController::LetGoOfMatch(std::function<void()> leave) {
   leaving = std::move(leave);
   if (!waiting) leavingMatch = TurnOnItsWay() ? matchId : -1;
   // The turn is kept on the device from the click that ended it, so nothing needs to wait for it here.
-  if (waiting || !TurnOnItsWay() || TurnLeftWithDevice()) return FinishLeaving();
+  // A second leave goes at once. While the server can be reached, the turn is on its way there.
+  if (waiting) return FinishLeaving(/*unreached=*/!ServerReachable());
+  if (!TurnOnItsWay() || TurnLeftWithDevice()) return FinishLeaving();
 
   leaveBy = Time().unscaledNow + kLeavingWait;
   Log("Sending the turn of match {} before leaving it", matchId);
@@ -212,14 +214,14 @@ bool MainController::TurnLeftWithDevice() const {
   return (online.ended || online.unconfirmed) && !ServerReachable();
 }
 
-void MainController::FinishLeaving() {
+void MainController::FinishLeaving(bool unreached) {
   // Whatever ended the wait: the server's answer, the player's patience, or the match's own silence timeout,
   // which forgets the match first. The save tells whether the turn is kept.
   const int match = std::exchange(leavingMatch, -1);
   const bool kept = match >= 0 && saveController->outbox.Holds(match);
   if (kept) LogWarning("Left match {} before the server had its turn", match);
   // The record goes with the next connection or the next opening of the match.
-  if (kept && notices) notices->TurnKept(match);
+  if (kept && unreached && notices) notices->TurnKept(match);
   Time().timeScale = 1;
   std::exchange(leaving, {})();
   // Left for the menu, before the end of the turn had played out: it goes now.

@@ -203,8 +203,8 @@ class MainController : public Component {
   void DoTurno(const std::string& id, bool leave);
   /// Ends the current seat's turn.
   void NextPlayer();
-  /// The local player has made the last choice of their turn: online, it is kept on the device from now on,
-  /// as it will be once its end has played out.
+  /// The local player has made the last choice of their turn: online, it is kept on the device and sent from
+  /// now on, as it will be once its end has played out.
   void TurnEnded();
   /// Between turns: a seat has emptied its reserve, or the tree has no free branch slot.
   bool MatchIsOver() const;
@@ -356,7 +356,8 @@ class MainController : public Component {
   Routine WaitingTutorial();
   void ForgetMatchScene();
   void ShowLoading(bool shown);
-  void FinishLeaving();
+  /// With `unreached`, the server has not answered, and the player is told that the turn is kept.
+  void FinishLeaving(bool unreached = true);
 
   /// What the player chose while their turn was on its way, and until when it may wait.
   std::function<void()> leaving;

@@ -68,7 +68,8 @@ void MainController::JoinMatch(int id, const std::string& firstSeat) {
 }
 
 void MainController::UploadRecord() {
-  // The local player's turn has been kept since they ended it; a bot's, or the first record, is made now.
+  // The local player's turn has been kept and sent since they ended it; a bot's, or the first record, is made
+  // now.
   if (std::optional<OnlineMatch::Upload> ended = std::exchange(online.ended, std::nullopt);
       ended && ended->version == version + 1) {
     online.unconfirmed = std::move(ended);
@@ -83,6 +84,8 @@ void MainController::UploadRecord() {
   ++version;
   online.silence = 0;
   SendUpload();
+  if (std::optional<OnlineMatch::Record> held = std::exchange(online.heldBack, std::nullopt))
+    ProcessDataNodeJsAction(held->version, held->data, held->sender, held->owner);
 }
 
 void MainController::SendUpload() {
@@ -112,6 +115,11 @@ void MainController::Poll() {
 
   if (!asks) {
     Log("No se actualiza");
+    // In the player's own turn, only whether the server still seats them: it may have let the seat go.
+    if (matchId != -1 && Server().connected()) {
+      Log("Asking whether match {} still seats the player", matchId);
+      Server().CheckBots(matchId);
+    }
   } else if (online.unconfirmed) {
     SendUpload();
     Server().GetMatch(matchId);
@@ -164,6 +172,12 @@ void MainController::ProcessDataNodeJsAction(int recordVersion, const std::strin
   // A late copy from before an owner left would make them the owner again.
   if (!HasLeft(*playerController, owner)) roomId = owner;
   if (!online.unconfirmed) online.silence = 0;
+  if (online.ended && recordVersion >= online.ended->version) {
+    // The server has the turn that is still playing out here, or has gone on without it.
+    if (!online.heldBack || recordVersion >= online.heldBack->version)
+      online.heldBack = {recordVersion, data, sender, owner};
+    return;
+  }
   if (procesando) return;
   if (recordVersion < 0) {
     if (lastVersion >= 0 || online.unconfirmed) return;

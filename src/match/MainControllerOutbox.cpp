@@ -17,6 +17,15 @@ constexpr float kFirstConnectionWait = 3;
 /// How often it looks for that connection.
 constexpr float kLookSeconds = 0.5F;
 
+/// Sends again the turns kept for all matches but those `listed`.
+void SendKeptTurns(Outbox& outbox, const std::vector<int>& listed, fmt::format_string<const int&> line) {
+  for (const auto& [match, turn] : outbox.Turns()) {
+    if (std::ranges::find(listed, match) != listed.end()) continue;
+    Log(line, match);
+    Server().UpdateMatch(turn.data, turn.turno, turn.version, match);
+  }
+}
+
 }  // namespace
 
 void MainController::TurnEnded() {
@@ -34,6 +43,10 @@ void MainController::TurnEnded() {
   online.ended = {MsgSender::Serialize(record), record.currentPlayer, version + 1, over};
   Log("The turn of match {} is kept as it ended, at version {}", matchId, version + 1);
   saveController->outbox.Keep(matchId, *online.ended);
+  // It goes now as it is kept: the server and the other devices needn't wait for the end to play out.
+  online.unconfirmed = online.ended;
+  online.silence = 0;
+  SendUpload();
 }
 
 Routine MainController::TellTurnsKeptBefore() {
@@ -55,22 +68,15 @@ Routine MainController::TellTurnsKeptBefore() {
 
 void MainController::SendUnsentTurns() {
   // The poll sends the match's own; and the refusal of another's would read as the end of this one.
-  if (inMultiplayer) return;
-  for (const auto& [match, turn] : saveController->outbox.Turns()) {
-    Log("Sending the turn kept for match {}", match);
-    Server().UpdateMatch(turn.data, turn.turno, turn.version, match);
-  }
+  if (!inMultiplayer) SendKeptTurns(saveController->outbox, {}, "Sending the turn kept for match {}");
 }
 
 void MainController::AskAboutTurnsOutside(const std::vector<int>& matches) {
   // The server no longer has the player in the others. Only its answer to each says whether it took the turn
   // before it let them go.
-  if (inMultiplayer) return;
-  for (const auto& [match, turn] : saveController->outbox.Turns()) {
-    if (std::ranges::find(matches, match) != matches.end()) continue;
-    Log("Asking about the turn kept for match {}, which the player is no longer listed in", match);
-    Server().UpdateMatch(turn.data, turn.turno, turn.version, match);
-  }
+  if (!inMultiplayer)
+    SendKeptTurns(saveController->outbox, matches,
+                  "Asking about the turn kept for match {}, which the player is no longer listed in");
 }
 
 void MainController::Settled(int match, const Outbox::Outcome& outcome) {

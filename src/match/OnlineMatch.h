@@ -24,8 +24,16 @@ struct OnlineMatch {
   bool turnTaken = false;
   /// The result is on show.
   bool over = false;
-  /// The local seat's turn, kept on the device from the moment the player ended it, while its end plays out.
+  /// The local seat's turn, kept on the device and sent from the moment the player ended it, while its end
+  /// plays out.
   std::optional<Upload> ended;
+  /// A record at least as new as `ended`, which came while the end of that turn still played out: it is taken
+  /// once the end has played out, as the scene then shows what the record holds.
+  struct Record {
+    int version = 0;
+    std::string data, sender, owner;
+  };
+  std::optional<Record> heldBack;
   /// Sent again at every poll until a record at least as new has come back. It is kept on the device too
   /// (Outbox), so that neither leaving nor a crash loses it.
   std::optional<Upload> unconfirmed;

@@ -165,6 +165,8 @@ class MenuGuiController : public Component {
   int matchRowsHeard = 0;
 
   void CurrentMatchesLoader();
+  /// Asks the server anew for the matches that it has the player in.
+  void AskMatches();
   void AddMatch(int id, const MatchData& data, int i);
   void RemoveMatch(int pos);
 

@@ -13,10 +13,7 @@ void MenuGuiController::CurrentMatchesLoader() {
   ShowScreen(kSavedMatches);
   Hub().gUIController = this;
 
-  matchDatas.clear();
-  matchDatasReady = false;
-  matchRowsHeard = 0;
-  Server().GetAllMatches(Hub().friendId);
+  AskMatches();
 
   for (int pos = 0; const MatchData& slot : Hub().saveController->LoadSlots()) {
     if (slot.empty) {
@@ -25,6 +22,13 @@ void MenuGuiController::CurrentMatchesLoader() {
       AddMatch(slot.ID, slot, pos++);
     }
   }
+}
+
+void MenuGuiController::AskMatches() {
+  matchDatas.clear();
+  matchDatasReady = false;
+  matchRowsHeard = 0;
+  Server().GetAllMatches(Hub().friendId);
 }
 
 void MenuGuiController::AddMatch(int id, const MatchData& data, int i) {

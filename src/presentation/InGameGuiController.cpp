@@ -176,7 +176,7 @@ void InGameGuiController::ToNextPlayer() {
 
 bool InGameGuiController::DrawEndsTurn(int drawn) const {
   if (state == State::Final) return true;
-  return state == State::Draw && Hub().gameController->hand->GetCardsCount() + drawn <= kHandLimit;
+  return state == State::Draw && Hub().gameController->HandExcess(drawn) <= 0;
 }
 
 Routine InGameGuiController::ToNextPlayerCoroutine() {

@@ -72,6 +72,8 @@ class Game : public Component, public PlayState {
   void AddCard();
   /// The drawn cards that have yet to reach the hand, in the order in which they will.
   CardIds CardsOnTheirWay() const;
+  /// The cards that the hand must lose once so many more have reached it.
+  int HandExcess(int coming = 0) const;
   void DiscardCardAction();
   Routine DiscardCardActionCoroutine(int count);
   void ConfirmDiscard();

@@ -101,9 +101,11 @@ CardIds Game::CardsOnTheirWay() const {
   return ids;
 }
 
+int Game::HandExcess(int coming) const { return hand->GetCardsCount() + coming - kHandLimit; }
+
 void Game::DiscardCardAction() {
   StopAllRoutines();
-  const int excess = hand->GetCardsCount() - kHandLimit;
+  const int excess = HandExcess();
   if (excess > 0) {
     Gui().ShowDiscardPanel(true);
     StartRoutine(DiscardCardActionCoroutine(excess));

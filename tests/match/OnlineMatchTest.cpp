@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "SampleRecord.h"
+#include "autoplay/Leaving.h"
 #include "board/PlayerController.h"
 #include "board/cards/river.h"
 #include "driver/GameDriver.h"
@@ -123,6 +124,16 @@ class OnlineMatchTest : public testing::Test {
     ASSERT_TRUE(game->RunUntil([&] { return turns > before; }, 120));
     EXPECT_EQ(driver::RecordMismatch(record), "");
     game->Step();
+  }
+
+  /// Until the device has heard of it.
+  void KillServer() {
+    server->Kill();
+    // The socket's own thread hears of it in real time, however fast the game's clock runs meanwhile.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Hub().ServerReachable() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
 
   bool AwaitUpload() {
@@ -409,7 +420,7 @@ TEST_P(LeavingAfterATurn, RightAfterTheClickThatEndsItKeepsTheTurn) {
     Leave();
     EXPECT_TRUE(game->RunUntil([this] { return Left(); }, 1)) << "a second close leaves at once";
   } else {
-    ASSERT_TRUE(AwaitUpload());
+    ASSERT_TRUE(game->RunUntil([] { return Hub().version == 6; }, 30));
     // What was kept at the click is what the end of the turn played out.
     EXPECT_EQ(Hub().online.unconfirmed->data, KeptOnDisk().at(record.ID).data);
     EXPECT_EQ(driver::RecordMismatch(*MsgSender::DeserializeData(Hub().online.unconfirmed->data)), "");
@@ -426,10 +437,30 @@ TEST_P(LeavingAfterATurn, RightAfterTheClickThatEndsItKeepsTheTurn) {
   EXPECT_EQ(turn->FindSeat("ben")->hand.size(), 4U);
   EXPECT_EQ(turn->river.size(), 4U) << "the river as it refills";
   EXPECT_EQ(turn->deck.size(), record.deck.size() - 2);
-  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 1);
+  // The second close left while the server could be reached; no answer came to the first leave's wait.
+  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), window ? 0 : 1);
   if (!Left() || std::string_view(GetParam()) != "LeaveButton") return;
   // From the menu, it goes at once.
   EXPECT_TRUE(log.Contains("Sending the turn kept for match 7"));
+}
+
+// Leaving, then closing the window, while the server can be reached, goes at once: the turn is on its way to
+// the server, and the player is not told that it can't be reached.
+TEST_P(LeavingAfterATurn, TwiceWhileTheServerIsUpGoesAtOnceWithoutSayingItCantBeReached) {
+  Hub().timeOutConnection = 600;
+  Take();
+  game->Step();
+  Leave();
+  game->Run(0.4F);
+  ASSERT_FALSE(Left());
+  ASSERT_TRUE(Hub().ServerReachable());
+  // Behind "Sending your turn…" the pause menu is out of reach.
+  game->CloseWindow();
+  ASSERT_TRUE(game->RunUntil([] { return App().IsQuitting(); }, 1)) << "a second leave goes at once";
+  game->Run(2);
+  EXPECT_EQ(log.Count("Telling the player: Your turn is kept"), 0);
+  EXPECT_FALSE(game->Sees("Your turn is kept"));
+  EXPECT_TRUE(KeptOnDisk().contains(record.ID)) << "until the server has answered";
 }
 
 // The server let Ben's seat go while he took his time over the turn, and refuses it as he leaves. What he is
@@ -567,12 +598,7 @@ using LeavingWithoutAConnection = LeavingAfterATurn;
 
 TEST_P(LeavingWithoutAConnection, GoesAtOnceAndKeepsTheTurn) {
   EndTurn();
-  server->Kill();
-  // The socket's own thread hears of it in real time, however fast the game's clock runs meanwhile.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (Hub().ServerReachable() && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  KillServer();
   ASSERT_FALSE(Hub().ServerReachable());
   const double asked = Time().unscaledNow;
   Leave();
@@ -810,6 +836,74 @@ class ConnectedMatch : public OnlineMatchTest {
 
   static constexpr const char* kTimeOut = "The server took too long to answer. Please try again.";
 };
+
+// The turn goes to the server from the click that ends it, as it is kept then, while its end still plays out
+// here. What the server answers meanwhile is taken once the end has played out: the scene then holds what the
+// record holds.
+TEST_F(ConnectedMatch, TurnGoesToTheServerFromTheClickThatEndsIt) {
+  const auto uploads = [this] { return log.Count("turno : anna version : 6"); };
+  Take();
+  game->Step(2);
+  EXPECT_EQ(uploads(), 1) << "the turn waited for its end to play out";
+  ASSERT_TRUE(Hub().saveController->outbox.Holds(record.ID));
+  const std::string sent = Hub().saveController->outbox.Turns().at(record.ID).data;
+
+  // The server takes it at once, and its echo comes while the cards still fly.
+  SendText(6, sent, "anna", "anna");
+  EXPECT_FALSE(Hub().saveController->outbox.Holds(record.ID)) << "the server has the turn";
+  ASSERT_TRUE(Hub().online.ended.has_value()) << "the end of the turn had played out already";
+  const int before = turns;
+  ASSERT_TRUE(game->RunUntil([&] { return turns > before; }, 30));
+  EXPECT_EQ(Hub().currentPlayer, "anna");
+  EXPECT_EQ(Hub().version, 6);
+  EXPECT_EQ(driver::RecordMismatch(*MsgSender::DeserializeData(sent)), "");
+  const int sentBefore = uploads();
+  game->Run(10);
+  EXPECT_FALSE(log.Contains("Out of step"));
+  EXPECT_FALSE(log.Contains("otherwise than it was kept"));
+  EXPECT_FALSE(Hub().online.unconfirmed.has_value());
+  EXPECT_FALSE(Hub().saveController->outbox.Holds(record.ID)) << "another record was kept after it";
+  EXPECT_EQ(uploads(), sentBefore) << "it was sent again after its echo had been taken";
+}
+
+// The server refuses the turn while its end still plays out: it had let the seat go. The match ends at once.
+TEST_F(ConnectedMatch, TurnRefusedWhileItsEndPlaysOutEndsTheMatchThere) {
+  Take();
+  game->Step(2);
+  ASSERT_EQ(log.Count("turno : anna version : 6"), 1);
+  Refuse(record.ID);
+  ASSERT_TRUE(InMenu());
+  EXPECT_TRUE(game->WaitFor("The match went on without you", 5).IsShown());
+  EXPECT_FALSE(Hub().saveController->outbox.Holds(record.ID));
+  EXPECT_FALSE(log.Contains("Out of step"));
+}
+
+// In the player's own turn the poll still asks whether the server seats them, so that a seat let go meanwhile
+// no longer shows "Your turn".
+TEST_F(ConnectedMatch, OwnTurnAsksWhetherTheSeatIsStillHeld) {
+  record.currentPlayer = "ben";
+  Follow(5);
+  const int asked = log.Count("Asking whether match 7 still seats the player");
+  game->Run(6);
+  EXPECT_GE(log.Count("Asking whether match 7 still seats the player"), asked + 2);
+  EXPECT_TRUE(Hub().IsLocal());
+  Refuse(record.ID);
+  ASSERT_TRUE(InMenu());
+  EXPECT_TRUE(game->WaitFor("The match went on without you", 5).IsShown());
+}
+
+// A device of the autoplay's friend matches is due to leave by the pause menu right after its turn, but the
+// conductor's restart has taken the server away meanwhile: "Connection lost" covers the pause menu, and it
+// leaves by the way there is, to the main menu, with the turn kept.
+TEST_F(ConnectedMatch, AutoplaysDeviceLeavesByTheWayThereIsWhenTheServerHasGone) {
+  EndTurn();
+  KillServer();
+  game->Step();
+  const autoplay::Way way = autoplay::LeaveMatch(*game, autoplay::Way::PauseMenu, 1);
+  EXPECT_EQ(way, autoplay::Way::MainMenu);
+  EXPECT_TRUE(game->RunUntil([way] { return autoplay::HasLeft(way); }, 5));
+  EXPECT_TRUE(TurnKept());
+}
 
 // The server let Ben's seat go while he took his time over the turn, and refuses it at once when it comes.
 TEST_F(ConnectedMatch, TurnOfASeatThatWasLetGoIsToldAsThatAndNotAsALostConnection) {

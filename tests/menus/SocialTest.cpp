@@ -123,6 +123,26 @@ TEST_F(Social, AnInvitationNeedsAFreeSlotAndEndsWhenItsHostLeaves) {
   EXPECT_TRUE(game.Sees("SavedMatches"));
 }
 
+// The server has let the player go from the three friend matches in the slots: they make no "no room" for an
+// invitation, though the saved matches were never shown since.
+TEST_F(Social, SlotsOfMatchesThatTheServerHasLetGoMakeRoomForAnInvitation) {
+  MakeFriends(ann);
+  std::vector<MatchData> gone(3);
+  for (int slot = 0; MatchData & match : gone) {
+    match.empty = false;
+    match.withFriends = true;
+    match.ID = 900 + slot++;
+  }
+  Hub().saveController->StoreSlots(gone);
+  ann.Invite();
+  game.Click("Invitations");
+  game.Click("AcceptInvitation", 300);
+  game.WaitFor("BotRow", 300);
+  EXPECT_FALSE(game.Sees("NoEmptySlot"));
+  EXPECT_EQ(Hub().slotSelected, 0);
+  EXPECT_TRUE(Hub().saveController->LoadSlots().at(2).empty);
+}
+
 TEST_F(Social, TheHostWaitsForEveryAnswer) {
   OtherPlayer ben(server, "Ben");
   MakeFriends(ann);

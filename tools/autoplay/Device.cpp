@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "autoplay/Leaving.h"
 #include "autoplay/ServerTap.h"
 #include "board/PlayerController.h"
 #include "driver/Autoplay.h"
@@ -15,6 +16,7 @@
 #include "menus/MenuGuiController.h"
 #include "online/MsgSender.h"
 #include "online/SocketsController.h"
+#include "platform/Files.h"
 #include "presentation/InGameGuiController.h"
 #include "presentation/WinnerLose.h"
 
@@ -32,7 +34,6 @@ constexpr float kAtOnce = 1;
 constexpr float kQuitting = 30;
 /// And without a connection, when it only keeps the turn.
 constexpr float kLeavingOffline = 5;
-constexpr auto kWays = std::array{"pause menu", "main menu", "window"};
 
 /// Tells records apart in a short line.
 std::string Fingerprint(const std::string& record) {
@@ -166,13 +167,14 @@ class Device {
         "the next turn", [this] { return Hub().online.over || LeaveIsDue(); },
         [&] {
           player->Act();
+          if (Hub().online.ended) lastEnded = *Hub().online.ended;
           Expect(Hub().inMultiplayer, "the match was left");
           Expect(checks.faults.empty(), checks.faults.empty() ? "" : checks.faults.front());
         });
     if (!Hub().online.over) {
       if (LeaveIsDue(options.offlineFrom)) {
         LeaveOffline();
-      } else if (LeaveIsDue(options.frozenFrom)) {
+      } else if (FrozenLeaveIsDue()) {
         LeaveFrozen();
       } else {
         Quit();
@@ -205,41 +207,36 @@ class Device {
     return from >= 0 && ownTurn >= from && hub.IsLocal() && hub.version == ownTurn && hub.GamegUIController &&
            hub.GamegUIController->turnOver;
   }
+  /// The server was stopped for this turn.
+  bool FrozenLeaveIsDue() const { return LeaveIsDue(options.frozenFrom) && frozenAt == ownTurn; }
   bool LeaveIsDue() const {
-    return LeaveIsDue(options.quitFrom) || LeaveIsDue(options.offlineFrom) || LeaveIsDue(options.frozenFrom);
+    return LeaveIsDue(options.quitFrom) || LeaveIsDue(options.offlineFrom) || FrozenLeaveIsDue();
   }
 
   /// The server goes as the turn ends, and the player leaves by one of the three ways out. The game must let
   /// go at once, keeping the turn's record, which it sends once the server is back.
   void LeaveOffline() {
-    enum Way { PauseMenu, MainMenu, Window };
-    const Way way = static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3);
-    // Behind "Connection lost" the pause menu is out of reach: it is left before the server goes.
-    if (way == PauseMenu) {
-      game.Click("MenuButton", kAtOnce);
-      game.Click("QuitButton", kAtOnce);
-    }
-    Tell(fmt::format("offline {} {}", ownTurn, kWays.at(way)));
+    const Way due = static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3);
+    // Behind "Connection lost" the pause menu is out of reach: it is left before the server goes. Where the
+    // conductor's restart has taken the server away already, the way there is leads to the main menu.
+    const bool first = due == Way::PauseMenu;
+    Way way = first ? LeaveMatch(game, due, kAtOnce) : due;
+    Tell(fmt::format("offline {} {}", ownTurn, kWays.at(static_cast<int>(way))));
     // No frame runs meanwhile, so that the turn's record is made only once the server has gone.
     const auto giveUp = RealClock::now() + kPatience;
     while (Server().connected()) {
       Expect(RealClock::now() < giveUp, "the server didn't go");
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    if (way == MainMenu) game.Click("DisconnectedButton", kAtOnce);
-    if (way == Window) game.CloseWindow();
-    const auto left = [way] {
-      return way == MainMenu ? App().CurrentScene() == kMenuScene && bool(Hub().gUIController)
-                             : App().IsQuitting();
-    };
-    Expect(game.RunUntil(left, kLeavingOffline),
+    if (!first) way = LeaveMatch(game, way, kLeavingOffline);
+    Expect(game.RunUntil([way] { return HasLeft(way); }, kLeavingOffline),
            fmt::format("without a connection, it didn't let go within {} s", kLeavingOffline));
 
+    // The turn went to the server at the click that ended it, which may have taken it before it went.
     const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->outbox.Turns();
-    Expect(kept.size() == 1, "the turn ended offline isn't kept on the device");
-    const OnlineMatch::Upload& turn = kept.begin()->second;
-    Tell(fmt::format("kept {} {}", turn.version, Fingerprint(turn.data)));
-    if (way != MainMenu) return;
+    Expect(kept.size() <= 1, "more than the turn ended offline is kept on the device");
+    TellKept(kept);
+    if (way != Way::MainMenu || kept.empty()) return;
 
     Tell("left");
     Await("the kept turn to reach the server", [] { return Hub().saveController->outbox.Empty(); });
@@ -251,43 +248,24 @@ class Device {
   /// the three ways out. Whatever ends the wait, the player must be told that the turn is kept; once the
   /// server goes on, it takes the turn, and the sheet that told of it goes.
   void LeaveFrozen() {
-    enum Way { PauseMenu, MainMenu, Window };
-    const Way way = static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3);
-    // One that was killed as it left the server stopped before may have left the sign behind.
-    const std::filesystem::path stopped = options.dataFolder / kServerStopped;
-    std::filesystem::remove(stopped);
-    Tell(fmt::format("frozen {} {}", ownTurn, kWays.at(way)));
-    // No frame runs meanwhile, so that the turn's record is made only once the server has stopped.
-    const auto giveUp = RealClock::now() + kPatience;
-    while (!std::filesystem::exists(stopped)) {
-      Expect(RealClock::now() < giveUp, "the server didn't stop");
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    std::filesystem::remove(stopped);
+    // A turn kept by an earlier run may have been told as this one started.
+    const int toldBefore = toldKept;
     // As the game's own: a server that answers nothing ends the match after that silence, which may come
     // before the wait for the turn is over.
     Hub().timeOutConnection = gameTimeOut;
-    if (way == Window) {
-      game.CloseWindow();
-    } else {
-      game.Click("MenuButton", kAtOnce);
-      game.Click(way == PauseMenu ? "QuitButton" : "LeaveButton", kAtOnce);
-    }
-    const auto left = [way] {
-      return way == MainMenu ? App().CurrentScene() == kMenuScene && bool(Hub().gUIController)
-                             : App().IsQuitting();
-    };
-    Expect(game.RunUntil(left, kQuitting), fmt::format("it didn't let go within {} s", kQuitting));
+    const Way way = LeaveMatch(game, FrozenWay(), kAtOnce);
+    Expect(game.RunUntil([way] { return HasLeft(way); }, kQuitting),
+           fmt::format("it didn't let go within {} s", kQuitting));
 
     const std::map<int, OnlineMatch::Upload> kept = Hub().saveController->outbox.Turns();
     Expect(kept.size() == 1, "the turn ended for the stopped server isn't kept on the device");
-    const OnlineMatch::Upload& turn = kept.begin()->second;
-    Tell(fmt::format("kept {} {}", turn.version, Fingerprint(turn.data)));
+    TellKept(kept);
     const auto shown = [this] { return game.Sees("Your turn is kept"); };
-    if (way == MainMenu) Expect(game.RunUntil(shown, kAtOnce), "it isn't shown that the turn is kept");
-    Expect(toldKept == 1, fmt::format("it was told {} times that the turn is kept", toldKept.load()));
-    Tell(fmt::format("told {}", turn.version));
-    if (way != MainMenu) return;
+    if (way == Way::MainMenu) Expect(game.RunUntil(shown, kAtOnce), "it isn't shown that the turn is kept");
+    const int told = toldKept - toldBefore;
+    Expect(told == 1, fmt::format("it was told {} times that the turn is kept", told));
+    Tell(fmt::format("told {}", kept.begin()->second.version));
+    if (way != Way::MainMenu) return;
 
     Tell("left");
     Await("the kept turn to reach the server", [] { return Hub().saveController->outbox.Empty(); });
@@ -296,10 +274,19 @@ class Device {
     Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting), "the menu didn't quit the game");
   }
 
+  /// Of the turn that the player ended last: as the device keeps it, or as it went to the server, which has
+  /// taken it.
+  void TellKept(const std::map<int, OnlineMatch::Upload>& kept) {
+    const OnlineMatch::Upload& turn = kept.empty() ? lastEnded : kept.begin()->second;
+    Expect(turn.version == ownTurn + 1, "the turn that was ended isn't the one that is kept");
+    Tell(fmt::format("kept {} {}", turn.version, Fingerprint(turn.data)));
+  }
+
   /// By the match's menu button and the pause menu's Quit, until the game has quit.
   void Quit() {
-    game.Click("MenuButton", kAtOnce);
-    game.Click("QuitButton", kAtOnce);
+    // Where the conductor's restart has taken the server away, the main menu is the way there is, and its
+    // window closes the game.
+    if (LeaveMatch(game, Way::PauseMenu, kAtOnce) != Way::PauseMenu) game.CloseWindow();
     Expect(game.RunUntil([] { return App().IsQuitting(); }, kQuitting),
            fmt::format("the pause menu's Quit didn't quit the game within {} s", kQuitting));
     // The turn was the last, and its record has come back: the slot is gone, and so is the result.
@@ -318,7 +305,32 @@ class Device {
     if (hub.IsLocal()) ownTurn = hub.version;
     lastProgress = RealClock::now();
     Tell(fmt::format("turn {} {}", hub.version, Fingerprint(tap.records.at(hub.version))));
+    if (hub.IsLocal() && IsDue(options.frozenFrom) && !IsDue(options.offlineFrom)) StopServerForTheTurn();
   }
+
+  bool IsDue(int from) const { return from >= 0 && ownTurn >= from; }
+
+  /// The server stops answering, but keeps the connection, before the player ends the turn: the turn goes to
+  /// it from the click that ends it, and must not be taken before the player has left. A server that the
+  /// conductor's restart has taken away meanwhile is left as it is, and a later turn stops it.
+  void StopServerForTheTurn() {
+    // One that was killed as it left the server stopped before may have left the sign behind.
+    const std::filesystem::path stopped = options.dataFolder / kServerStopped;
+    std::filesystem::remove(stopped);
+    if (!Server().connected()) return;
+    Tell(fmt::format("frozen {} {}", ownTurn, kWays.at(static_cast<int>(FrozenWay()))));
+    // No frame runs meanwhile.
+    const auto giveUp = RealClock::now() + kPatience;
+    while (!std::filesystem::exists(stopped)) {
+      Expect(RealClock::now() < giveUp, "the server didn't stop");
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const bool away = platform::ReadFile(stopped).value_or("") == kServerAway;
+    std::filesystem::remove(stopped);
+    if (!away) frozenAt = ownTurn;
+  }
+
+  Way FrozenWay() const { return static_cast<Way>((options.seed + static_cast<std::uint64_t>(ownTurn)) % 3); }
 
   /// A version on the server is one turn: its record gives the turn to the seat after the one that the
   /// version before gave it to.
@@ -356,6 +368,10 @@ class Device {
   /// The version at which the last turn that this device played started, be it before it quit.
   int lastPlayed = options.played;
   int ownTurn = -1;
+  /// The own turn for which the server was stopped.
+  int frozenAt = -1;
+  /// The last turn that the player ended, as it went to the server.
+  OnlineMatch::Upload lastEnded;
   /// Starting over from the record would hide the very faults that this is looking for.
   platform::LogTap outOfStep{[](platform::LogLevel, std::string_view line) {
     if (line.starts_with("Out of step") || line.starts_with("Dropped")) Tell(fmt::format("failed: {}", line));

@@ -8,6 +8,8 @@ namespace autoplay {
 
 /// Made in the device's folder once the server has stopped for it.
 inline constexpr const char* kServerStopped = "server-stopped";
+/// What it holds when the server had gone already, and so wasn't stopped.
+inline constexpr const char* kServerAway = "away";
 
 struct DeviceOptions {
   std::string nickname;
@@ -28,9 +30,9 @@ struct DeviceOptions {
   /// From this version on, it waits for the server to go away right after it has ended a turn of its own,
   /// leaves, and quits once the game has let go of the match.
   int offlineFrom = -1;
-  /// The same, for the server to stop answering without closing the connection: it waits until the server
-  /// has stopped, leaves, must be told that its turn is kept, and quits, or stays in the menu until the turn
-  /// has reached the server.
+  /// From this version on, the server is to stop answering, keeping the connection, as a turn of its own
+  /// begins: the player ends the turn, leaves, must be told that the turn is kept, and quits, or stays in the
+  /// menu until the turn has reached the server.
   int frozenFrom = -1;
   /// The version of the turn that it had ended when it last quit: it must never play that one again.
   int played = -1;
@@ -43,9 +45,9 @@ struct DeviceOptions {
 /// "final VERSION HASH" (of the record that ended the match) and "result TEXT", and "done", "quit VERSION"
 /// (of the turn that it had ended) or "failed: WHY". Going offline, it says "offline VERSION WAY" when the
 /// server should go, "kept VERSION HASH" of the record that it keeps for the server, and "left" when it has
-/// gone to the menu, where it stays until the server is back. With the server stopped, it says "frozen
-/// VERSION WAY" and then, waiting for kServerStopped, the same, and "told VERSION" once the player has been
-/// told that the turn is kept.
+/// gone to the menu, where it stays until the server is back. As a turn of its own begins, it says "frozen
+/// VERSION WAY" when the server should stop, waits for kServerStopped, and plays the turn; then it leaves as
+/// offline, and says "told VERSION" once the player has been told that the turn is kept.
 void PlayOnDevice(const DeviceOptions& options);
 
 }  // namespace autoplay

@@ -218,16 +218,20 @@ class FriendMatch {
         inflicted.push_back(fmt::format("server gone as {} ended the turn at {}, left by the {}",
                                         human.nickname, std::stoi(rest), way));
       } else if (line.starts_with("frozen ")) {
-        server.Pause();
-        serverStopped = true;
-        wentOffline = &human;
-        human.told = false;
+        // A server that a restart has taken away is left to it: the device waits for a later turn.
+        const bool away = serverDown;
+        if (!away) {
+          server.Pause();
+          serverStopped = true;
+          wentOffline = &human;
+          human.told = false;
+          const std::string way = rest.substr(rest.find(' ') + 1);
+          inflicted.push_back(fmt::format("server stopped as {} played the turn at {}, left by the {}",
+                                          human.nickname, std::stoi(rest), way));
+        }
         // The device runs no frame until then.
-        if (!platform::ReplaceFile(folder / human.nickname / kServerStopped, ""))
+        if (!platform::ReplaceFile(folder / human.nickname / kServerStopped, away ? kServerAway : ""))
           throw std::runtime_error("the device can't be told that the server has stopped");
-        const std::string way = rest.substr(rest.find(' ') + 1);
-        inflicted.push_back(fmt::format("server stopped as {} ended the turn at {}, left by the {}",
-                                        human.nickname, std::stoi(rest), way));
       } else if (line.starts_with("told ")) {
         human.told = true;
       } else if (line == "left") {
@@ -269,8 +273,11 @@ class FriendMatch {
       server.Kill();
       serverDown = true;
       Dawdle();
-      server.Start();
-      serverDown = false;
+      // A device that has meanwhile begun to leave for want of the server brings it back once it has left.
+      if (!wentOffline) {
+        server.Start();
+        serverDown = false;
+      }
       return Note("server killed");
     }
     Human& victim =

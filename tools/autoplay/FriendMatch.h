@@ -15,7 +15,7 @@ enum class Fault {
   Quit,     ///< A device leaves by the pause menu's Quit right after it ends a turn, and is started again.
   Offline,  ///< The server goes as a device ends a turn; the device leaves, and is started again.
   Stale,    ///< Once the owner has changed, announcements that name the owner before come again, late.
-  Frozen,   ///< The server stops answering as a device ends a turn, until that device has left.
+  Frozen,   ///< The server stops answering as a device begins a turn, until it has ended it and left.
 };
 
 struct FriendMatchOptions {

@@ -75,8 +75,8 @@ void AddFriendMatchOptions(CLI::App& command, autoplay::FriendMatchOptions& matc
           "a turn, which leaves by the pause menu, the main menu or the window, and is started again "
           "once the server is back; stale: once the server names a new owner, late copies of "
           "announcements that named the one before come during every turn; frozen: the server stops "
-          "answering as a device ends a turn, which leaves as with offline, must be told that its turn is "
-          "kept, and is started again, the server going on once it has left")
+          "answering as a device begins a turn, which it ends, leaves as with offline, must be told that its "
+          "turn is kept, and is started again, the server going on once it has left")
       ->transform(CLI::CheckedTransformer(faults).description(""))
       ->delimiter(',')
       ->type_name("LIST")

@@ -20,9 +20,15 @@ class InvitationGUI : public Component {
   void Load(std::string roomId, const std::string& name, int botSeats, std::string regionId);
   /// Needs a free saved-match slot to keep the match in.
   void Accept();
+  /// Once the server has listed the player's matches: slots of friend matches that it no longer has them in
+  /// make room, as they do when the saved matches are shown.
+  Routine AcceptOnceListed();
   void Reject();
   /// Refreshes the lists a frame later and removes this row.
   Routine Dismiss();
+
+ private:
+  void Join(std::size_t slot);
 };
 
 }  // namespace commonwood
