@@ -7,7 +7,7 @@ game_packages=(
   libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
 )
-test_packages=(xvfb xauth xdotool openssl clang-format)
+test_packages=(xvfb xauth xdotool openssl clang-format valgrind)
 
 # install_missing PACKAGE...
 install_missing() {
