@@ -83,7 +83,7 @@ void MainController::UploadRecord() {
   }
   ++version;
   online.silence = 0;
-  SendUpload();
+  if (!online.Answered()) SendUpload();
   if (std::optional<OnlineMatch::Record> held = std::exchange(online.heldBack, std::nullopt))
     ProcessDataNodeJsAction(held->version, held->data, held->sender, held->owner);
 }
@@ -120,9 +120,11 @@ void MainController::Poll() {
       Log("Asking whether match {} still seats the player", matchId);
       Server().CheckBots(matchId);
     }
-  } else if (online.unconfirmed) {
+  } else if (online.unconfirmed && !online.Answered()) {
     SendUpload();
     Server().GetMatch(matchId);
+  } else if (online.unconfirmed) {
+    Log("The server has the turn of match {}, which still plays out here", matchId);
   } else if (restart) {
     Server().GetMatch(matchId);
   } else {

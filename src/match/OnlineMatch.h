@@ -37,6 +37,9 @@ struct OnlineMatch {
   /// Sent again at every poll until a record at least as new has come back. It is kept on the device too
   /// (Outbox), so that neither leaving nor a crash loses it.
   std::optional<Upload> unconfirmed;
+  /// The server has answered the upload with a record at least as new, which waits for the end to play out:
+  /// sending it again would only be refused.
+  bool Answered() const { return unconfirmed && heldBack && heldBack->version >= unconfirmed->version; }
   /// Seconds spent waiting for something that the server owes.
   float silence = 0;
 };

@@ -850,6 +850,7 @@ TEST_F(ConnectedMatch, TurnGoesToTheServerFromTheClickThatEndsIt) {
 
   // The server takes it at once, and its echo comes while the cards still fly.
   SendText(6, sent, "anna", "anna");
+  const int sentBefore = uploads();
   EXPECT_FALSE(Hub().saveController->outbox.Holds(record.ID)) << "the server has the turn";
   ASSERT_TRUE(Hub().online.ended.has_value()) << "the end of the turn had played out already";
   const int before = turns;
@@ -857,13 +858,12 @@ TEST_F(ConnectedMatch, TurnGoesToTheServerFromTheClickThatEndsIt) {
   EXPECT_EQ(Hub().currentPlayer, "anna");
   EXPECT_EQ(Hub().version, 6);
   EXPECT_EQ(driver::RecordMismatch(*MsgSender::DeserializeData(sent)), "");
-  const int sentBefore = uploads();
   game->Run(10);
   EXPECT_FALSE(log.Contains("Out of step"));
   EXPECT_FALSE(log.Contains("otherwise than it was kept"));
   EXPECT_FALSE(Hub().online.unconfirmed.has_value());
   EXPECT_FALSE(Hub().saveController->outbox.Holds(record.ID)) << "another record was kept after it";
-  EXPECT_EQ(uploads(), sentBefore) << "it was sent again after its echo had been taken";
+  EXPECT_EQ(uploads(), sentBefore) << "it was sent again after its echo had come";
 }
 
 // The server refuses the turn while its end still plays out: it had let the seat go. The match ends at once.
