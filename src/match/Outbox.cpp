@@ -50,7 +50,8 @@ Outbox::Outcome Outbox::Refused(int match, std::optional<int> taken, News ifDrop
     return {.settled = true, .news = turn->final ? News::CountedAndOver : News::CountedThenLetGo};
   }
   LogWarning("This player is no longer in match {}: the turn kept for it is dropped", match);
-  if (ifDropped == News::SeatLetGo && turn->forBot) return {.settled = true, .news = News::SeatLetGoOverABot};
+  // Nothing of the player's own is lost with a turn that this device played for a bot.
+  if (turn->forBot) return {.settled = true, .news = News::SeatLetGoOverABot};
   return {.settled = true, .news = ifDropped};
 }
 

@@ -785,17 +785,23 @@ TEST_F(TurnKeptOnTheDevice, ThatTheServerHadTakenIsToldAsCounted) {
     const char* name;
     std::optional<int> taken;
     bool final;
+    bool forBot;
     const char* told;
   } cases[] = {
-      {"taken, then let go", 6, false, "Since then it has let your seat go: the match goes on without you."},
-      {"a later one taken", 8, false, "Since then it has let your seat go: the match goes on without you."},
-      {"taken, and it ended the match", 6, true, "That turn ended the match."},
-      {"an earlier one taken", 5, false, "The match went on without the turn that waited on this device."},
-      {"none taken", std::nullopt, false, "The match went on without the turn that waited on this device."},
+      {"taken, then let go", 6, false, false,
+       "Since then it has let your seat go: the match goes on without you."},
+      {"a later one taken", 8, false, false,
+       "Since then it has let your seat go: the match goes on without you."},
+      {"taken, and it ended the match", 6, true, false, "That turn ended the match."},
+      {"an earlier one taken", 5, false, false,
+       "The match went on without the turn that waited on this device."},
+      {"none taken", std::nullopt, false, false,
+       "The match went on without the turn that waited on this device."},
+      {"a bot's, none taken", std::nullopt, false, true, "Your own turns all counted."},
   };
-  for (const auto& [name, taken, final, told] : cases) {
+  for (const auto& [name, taken, final, forBot, told] : cases) {
     SCOPED_TRACE(name);
-    Hub().saveController->outbox.Keep(record.ID, {keptText, "anna", 6, final});
+    Hub().saveController->outbox.Keep(record.ID, {keptText, "anna", 6, final, forBot});
     Refuse(record.ID, "ben", taken);
     EXPECT_FALSE(StillKept());
     EXPECT_TRUE(game->WaitFor(told, 5).IsShown());
