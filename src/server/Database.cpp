@@ -97,6 +97,16 @@ Database::Database(const std::filesystem::path& file)
 
 Database::~Database() = default;
 
+void Database::CountSteps() {
+  sqlite3_progress_handler(
+      connection->getHandle(), kStepsCounted,
+      [](void* steps) {
+        ++*static_cast<int64_t*>(steps);
+        return 0;
+      },
+      &steps);
+}
+
 template <class Reader>
 void Database::Query(Sql sql, Values values, Reader readRow) {
   auto& statement = statements[sql.text];

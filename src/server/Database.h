@@ -50,12 +50,20 @@ class Database {
 
   bool InTransaction() const;
 
+  /// From now on, counts the work of every statement in hundreds of SQLite's steps, which are the same on any
+  /// machine: what a request costs, for the tests of cost.
+  void CountSteps();
+  int64_t Steps() const { return steps * kStepsCounted; }
+
  private:
+  static constexpr int kStepsCounted = 100;
+
   template <class Reader>
   void Query(Sql sql, Values values, Reader readRow);
 
   std::unique_ptr<SQLite::Database> connection;
   std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> statements;
+  int64_t steps = 0;
 };
 
 }  // namespace server

@@ -38,6 +38,10 @@ class Service {
 
   void Commit();
 
+  /// What requests cost the storage from then on, in SQLite's steps (Database::CountSteps).
+  void CountStorageSteps() { database.CountSteps(); }
+  int64_t StorageSteps() const { return database.Steps(); }
+
  private:
   /// Does all of `work` or none of it. A refusal may still have been answered.
   bool Attempt(std::string_view what, const std::function<void()>& work);

@@ -103,22 +103,24 @@ TEST_F(AccountsTest, NamesAreOtherPlayersAndThenMadeUpOnes) {
 }
 
 TEST_F(AccountsTest, NamesCostTheSameHoweverManyPlayersShareOne) {
-  {
-    SQLite::Database many((folder / "test.db").string(), SQLite::OPEN_READWRITE);
-    many.exec(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000)
-                 INSERT INTO players (id, nickname) SELECT 'SAME' || i, 'Same' FROM n)");
-  }
+  SQLite::Database many((folder / "test.db").string(), SQLite::OPEN_READWRITE);
+  many.exec(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+               INSERT INTO players (id, nickname) SELECT 'MANY' || i, 'Name ' || i FROM n)");
+  service->CountStorageSteps();
   // Each from its own random place.
-  std::chrono::steady_clock::duration spent{};
-  for (int i = 0; i < 10; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(service->Serve(ann, Json::array({"GetNames", {{"player", ann.id}}}).dump(), now));
-    spent += std::chrono::steady_clock::now() - start;
-    service->Commit();
-    const auto names = Column(ann.Take("Names")["rows"], "nickname");
-    EXPECT_THAT(names, AllOf(SizeIs(18), Not(Contains("Ann")))) << "made-up names fill the rest";
-  }
-  EXPECT_LT(spent, std::chrono::milliseconds(20));
+  const auto cost = [&] {
+    const int64_t before = service->StorageSteps();
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_TRUE(service->Serve(ann, Json::array({"GetNames", {{"player", ann.id}}}).dump(), now));
+      service->Commit();
+      const auto names = Column(ann.Take("Names")["rows"], "nickname");
+      EXPECT_THAT(names, AllOf(SizeIs(18), Not(Contains("Ann"))));
+    }
+    return service->StorageSteps() - before;
+  };
+  const int64_t apart = cost();
+  many.exec("UPDATE players SET nickname = 'Same' WHERE id LIKE 'MANY%'");
+  EXPECT_LT(cost(), 2 * apart) << "made-up names fill the rest";
 }
 
 // Throwaway accounts can ask anyone, as many as they like.

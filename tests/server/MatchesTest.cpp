@@ -328,49 +328,41 @@ TEST_F(MatchesTest, MatchesThatEndedStillCountAgainstTheirOwner) {
                     {"ids", bob.id + ";" + cyd.id}}));
 }
 
-// Bob has joined the fixture's match; throwaway owners name him in a hundred thousand others.
+// Bob has joined the fixture's match; a throwaway owner names him in a thousand others, then in a hundred
+// thousand.
 TEST_F(MatchesTest, WhatOthersNameAPlayerInCostsHisRequestsNothing) {
   Get(bob);
-  {
-    SQLite::Database attacker((folder / "test.db").string(), SQLite::OPEN_READWRITE);
+  SQLite::Database attacker((folder / "test.db").string(), SQLite::OPEN_READWRITE);
+  attacker.exec("INSERT INTO players (id, nickname) VALUES ('THROWAWAY', 'Throwaway')");
+  const auto nameBobIn = [&](int from, int to) {
     attacker.exec(fmt::format(R"(
         BEGIN;
-        INSERT INTO players (id, nickname) VALUES ('THROWAWAY', 'Throwaway');
-        WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 101000)
+        WITH RECURSIVE n(i) AS (SELECT {0} UNION ALL SELECT i + 1 FROM n WHERE i < {1})
         INSERT INTO matches (id, owner, turn, version, uploads, finished, waiting_since)
-          SELECT i, 'THROWAWAY', 'THROWAWAY', 1, 2, i % 2, {0} FROM n;
-        INSERT INTO records SELECT id, 'spam' FROM matches WHERE id >= 1000;
-        INSERT INTO participants SELECT id, '{1}', 0, 0, 0 FROM matches WHERE id >= 1000;
-        INSERT INTO participants SELECT id, 'THROWAWAY', 1, 1, 0 FROM matches WHERE id >= 1000;
+          SELECT i, 'THROWAWAY', 'THROWAWAY', 1, 2, i % 2, {2} FROM n;
+        INSERT INTO records SELECT id, 'spam' FROM matches WHERE id >= {0};
+        INSERT INTO participants SELECT id, '{3}', 0, 0, 0 FROM matches WHERE id >= {0};
+        INSERT INTO participants SELECT id, 'THROWAWAY', 1, 1, 0 FROM matches WHERE id >= {0};
         COMMIT;)",
-                              now.time_since_epoch().count(), bob.id));
-  }
-  const auto fastest = [&](const char* request, const Json& payload, const char* answer) {
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < 3; ++i) {
-      // Not the commit, which waits for the disk.
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_TRUE(service->Serve(bob, Json::array({request, payload}).dump(), now));
-      best = std::min(best, std::chrono::steady_clock::now() - start);
-      service->Commit();
-      EXPECT_EQ(bob.events.back().first, answer);
-      bob.events.clear();
-    }
-    return best;
+                              from, to, now.time_since_epoch().count(), bob.id));
   };
-  EXPECT_LT(fastest("GetAllMatches", {{"id", bob.id}}, "MatchesEnd"), 5ms);
-  EXPECT_LT(fastest("Load", {{"friend", bob.id}, {"player", ""}}, "Loaded"), 5ms);
-  auto connecting = std::chrono::steady_clock::duration::max();
-  for (int i = 0; i < 3; ++i) {
+  service->CountStorageSteps();
+  // Listing his matches, resuming one, and connecting, which looks for a match to tell him of.
+  const auto cost = [&] {
+    const int64_t before = service->StorageSteps();
+    EXPECT_TRUE(service->Serve(bob, Json::array({"GetAllMatches", {{"id", bob.id}}}).dump(), now));
+    EXPECT_TRUE(service->Serve(bob, Json::array({"Load", {{"friend", bob.id}, {"player", ""}}}).dump(), now));
     Device& tablet = devices.emplace_back();
     tablet.keyHash = Hash("Bob");
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(service->Connect(tablet, now));
-    connecting = std::min(connecting, std::chrono::steady_clock::now() - start);
     service->Commit();
-  }
-  EXPECT_LT(connecting, 5ms) << "it looks for a match to tell him of";
-  bob.events.clear();
+    bob.events.clear();
+    return service->StorageSteps() - before;
+  };
+  nameBobIn(1'000, 2'000);
+  const int64_t named1000 = cost();
+  nameBobIn(2'001, 101'000);
+  EXPECT_LT(cost(), 2 * named1000);
 
   const Json listed = Ask(bob, "GetAllMatches", {{"id", bob.id}}, "Matches")["rows"]["data"];
   EXPECT_EQ(listed["private_id"].dump(), id) << "his own match comes first";
